@@ -31,12 +31,16 @@ void QmlUiTestSetup::applicationAvailable() {
     applyApplicationFont(":/Ui/Assets/Fonts/Poppins-Bold.ttf",
                          ":/Ui/Assets/Fonts/Poppins-Regular.ttf");
     registerQmlTypes();
-    WindowFixture::writeFactoryPreferences();
+    // Every document would start from whatever files were left: the run fails.
+    if (!WindowFixture::writeFactoryPreferences()) {
+        warned_ = true;
+    }
 }
 
 void QmlUiTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     engine->rootContext()->setContextProperty("keyList", &keyList_);
     engine->rootContext()->setContextProperty("windowFixture", &window_);
+    window_.setEngine(engine);
     for (const auto& [name, fixture] : exposed_) {
         engine->rootContext()->setContextProperty(name, fixture);
     }

@@ -1,6 +1,11 @@
 #include "tests/Ui/WindowFixture.h"
 
+#include <QJSEngine>
+
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "shared/prefs/ApplicationSettings.h"
 #include "shared/prefs/Paths.h"
@@ -8,32 +13,67 @@
 #include "tests/support/TestFiles.h"
 #include "ui/app/ApplicationManager.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Where the settings folder waits while a file stands in its place.
-std::filesystem::path keptSettingsFolder() {
+fs::path keptSettingsFolder() {
     return settingsDirectory() + ".kept";
 }
 
-void writePreferenceFiles(const std::string& document) {
-    std::filesystem::create_directories(settingsDirectory());
-    writeFileBytes(defaultPreferencesFilePath(), document);
-    writeFileBytes(profileBindFilePath(), R"({"ProfileBind":[]})");
+bool writeFile(const std::string& path, const std::string& contents, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// Empty when the files are in place, else why not.
+std::string writePreferenceFiles(const std::string& document) {
+    std::error_code code;
+    fs::create_directories(settingsDirectory(), code);
+    if (code) {
+        return "cannot create the settings folder " + settingsDirectory() + ": " + code.message();
+    }
+    std::string error;
+    if (!writeFile(defaultPreferencesFilePath(), document, error) ||
+        !writeFile(profileBindFilePath(), R"({"ProfileBind":[]})", error)) {
+        return error;
+    }
+    return {};
 }
 
 }  // namespace
 
-void WindowFixture::writeFactoryPreferences() {
+bool WindowFixture::writeFactoryPreferences() {
     // The manager names the folders.
     ApplicationManager& manager = ApplicationManager::instance();
-    writePreferenceFiles(readFileBytes(WHIRLEN_BACKUP_PREFERENCES_FILE));
+    const std::string error = writePreferenceFiles(readFileBytes(WHIRLEN_BACKUP_PREFERENCES_FILE));
+    if (!error.empty()) {
+        std::fprintf(stderr, "The factory preferences are not in place: %s\n", error.c_str());
+        return false;
+    }
     // No update check at the window's start: without a cloud service it would fail, and its
     // alert would stand over what the documents test. Update dialogues are driven by hand.
     manager.settings().setSoftwareCheckForUpdatesPermission(false);
+    return true;
+}
+
+void WindowFixture::setEngine(QJSEngine* engine) {
+    engine_ = engine;
 }
 
 void WindowFixture::usePreferences(const QString& document) {
-    writePreferenceFiles(document.toStdString());
+    const std::string error = writePreferenceFiles(document.toStdString());
+    if (!error.empty()) {
+        fail(QString::fromStdString("The preference files are not in place: " + error));
+        return;
+    }
     PreferencesStore& store = ApplicationManager::instance().preferencesStore();
     store.reload(false);
     store.load();
@@ -52,11 +92,36 @@ QString WindowFixture::preferencesFilePath() const {
 }
 
 void WindowFixture::blockSettingsFolder() {
-    std::filesystem::rename(settingsDirectory(), keptSettingsFolder());
-    writeFileBytes(settingsDirectory(), "not a folder");
+    std::error_code code;
+    fs::rename(settingsDirectory(), keptSettingsFolder(), code);
+    std::string error;
+    if (code) {
+        fail(QString::fromStdString("Cannot move the settings folder aside: " + code.message()));
+    } else if (!writeFile(settingsDirectory(), "not a folder", error)) {
+        fail(QString::fromStdString("Cannot block the settings folder: " + error));
+    }
 }
 
 void WindowFixture::freeSettingsFolder() {
-    std::filesystem::remove(settingsDirectory());
-    std::filesystem::rename(keptSettingsFolder(), settingsDirectory());
+    if (!fs::is_directory(keptSettingsFolder())) {
+        return;
+    }
+    std::error_code code;
+    if (!fs::is_directory(settingsDirectory())) {
+        fs::remove(settingsDirectory(), code);
+    }
+    if (!code) {
+        fs::rename(keptSettingsFolder(), settingsDirectory(), code);
+    }
+    if (code) {
+        fail(QString::fromStdString("Cannot put the settings folder back: " + code.message()));
+    }
+}
+
+void WindowFixture::fail(const QString& message) const {
+    if (engine_ == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    engine_->throwError(message);
 }

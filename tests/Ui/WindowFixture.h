@@ -3,16 +3,24 @@
 #include <QObject>
 #include <QString>
 
+class QJSEngine;
+
 // The preference files of the window's documents under test: each test case starts from a
-// document of its own, and reads back what the window saved.
+// document of its own, and reads back what the window saved. A step that cannot be done
+// throws a script error into the calling document, so that it fails the test that called
+// it, with the reason, and the later tests still run.
 class WindowFixture : public QObject {
     Q_OBJECT
 
 public:
     // Writes the factory preferences for the program's start, and turns the start's update
-    // check off. Controllers that documents create after the start learn of the preferences
-    // from the next load.
-    static void writeFactoryPreferences();
+    // check off; false, with a line on the error output, when the files cannot be written.
+    // Controllers that documents create after the start learn of the preferences from the
+    // next load.
+    static bool writeFactoryPreferences();
+
+    // The engine of the documents that call this fixture now.
+    void setEngine(QJSEngine* engine);
 
     // Replaces the preference files with document (JSON text) and no device bindings, and
     // has the program load them.
@@ -23,7 +31,13 @@ public:
     Q_INVOKABLE QString savedPreferences() const;
     Q_INVOKABLE QString preferencesFilePath() const;
     // Puts a file in place of the settings folder, so that every save into it fails (root
-    // is not held back by permissions), and the folder back again.
+    // is not held back by permissions), and the folder back again. Freeing a folder that
+    // is not blocked does nothing, so a test's cleanup can always call it.
     Q_INVOKABLE void blockSettingsFolder();
     Q_INVOKABLE void freeSettingsFolder();
+
+private:
+    void fail(const QString& message) const;
+
+    QJSEngine* engine_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "shared/ipc/IPCPrefsUpdateMessage.h"
 #include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
@@ -91,7 +92,8 @@ TEST_F(IPCServerTest, ReplacesAStaleSocketFileAndKeepsTheNewOneToItsOwner) {
 }
 
 TEST_F(IPCServerTest, RefusesToStartWhenTheSocketPathIsTooLong) {
-    ::setenv("XDG_RUNTIME_DIR", ("/" + std::string(100, 'd')).c_str(), 1);
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", "/" + std::string(100, 'd'));
     EXPECT_FALSE(server.start());
 }
 

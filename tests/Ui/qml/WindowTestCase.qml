@@ -31,6 +31,23 @@ TestCase {
         window.closeLoginWindow()
     }
 
+    // Whatever a test left open (a failed test leaves it where it stopped) is closed, so
+    // that the next test starts from the bare window.
+    function closeOverlays() {
+        window.hideMacroActionWindow()
+        window.hideButtonsActionsWindow()
+        window.hideLanguageSelectionWindow()
+        window.hideProfileSelectionWindow()
+        window.hideProfileMenu()
+        window.hideAddNewAppConfigurationContextWindow()
+        window.hideSettingsWindow()
+        window.closeLoginWindow()
+        window.hideThemeSwitcher()
+        var alerts = Find.named(window.contentItem, "alertsContainer")
+        for (var queued = 0; alerts && alerts.currentAlertInShow !== null && queued < 100; ++queued)
+            AppDispatcher.dispatch(UiActionsTypes.closeCurrentAlertBox)
+    }
+
     // The window on a Whirlen Max configuration, made unless one is shown already.
     function showMax() {
         if (!window.selectedProfileController)

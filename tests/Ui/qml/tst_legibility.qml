@@ -47,6 +47,10 @@ WindowTestCase {
         failOnWarning(/.?/)
     }
 
+    function cleanup() {
+        closeOverlays()
+    }
+
     function test_selectedTileLabelReads() {
         var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
             return label.parent.selected

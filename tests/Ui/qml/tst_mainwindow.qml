@@ -24,6 +24,11 @@ WindowTestCase {
         failOnWarning(/.?/)
     }
 
+    function cleanup() {
+        windowFixture.freeSettingsFolder()
+        closeOverlays()
+    }
+
     function test_geometry_data() {
         var fullHd = {
             "width": 1920,

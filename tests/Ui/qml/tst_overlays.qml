@@ -68,6 +68,8 @@ WindowStandIn {
 
         function cleanup() {
             localization.selectLanguage(LocalizationController.English)
+            languages.visible = false
+            themes.visible = false
             securityNotice.visible = false
             moveNotice.visible = false
         }

@@ -96,10 +96,7 @@ WindowTestCase {
 
     // What a test opened is closed, even when it failed.
     function cleanup() {
-        window.closeLoginWindow()
-        window.hideProfileMenu()
-        window.hideAddNewAppConfigurationContextWindow()
-        window.hideThemeSwitcher()
+        closeOverlays()
         clickTab(0)
     }
 

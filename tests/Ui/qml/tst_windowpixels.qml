@@ -89,7 +89,7 @@ WindowTestCase {
         if (window.scaleFactor !== 1)
             scaleWindow(1)
         localization.selectLanguage(LocalizationController.English)
-        window.hideButtonsActionsWindow()
+        closeOverlays()
     }
 
     function test_0_connectScreenTilesStandOnWholePixels() {
