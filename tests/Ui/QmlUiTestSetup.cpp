@@ -50,6 +50,9 @@ void QmlUiTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     addImageProviders(*engine);
     ApplicationManager::instance().localizationManager()->setEngine(engine);
     ApplicationManager::instance().start();
+    // The language is the process's, not the engine's: each document starts in English
+    // whatever the one before it left.
+    ApplicationManager::instance().localizationManager()->setLanguage(0);
     connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) {
             std::fprintf(stderr, "QML warning: %s\n", qPrintable(warning.toString()));

@@ -16,6 +16,11 @@ TestCase {
         failOnWarning(/.?/)
     }
 
+    // A test that stops half way leaves its language behind.
+    function cleanup() {
+        createTemporaryObject(languageComponent, testCase).selectLanguage(LocalizationController.English)
+    }
+
     function test_keyNames_data() {
         return [{
                 "tag": "space through the motion list",
