@@ -444,9 +444,14 @@ std::optional<std::chrono::nanoseconds> ControllerDevice::repeatSpacing(
 // repeat state (release, another press, stop) ends a wait at once. An action that is not
 // repeated leaves the worker asleep until such a change.
 void ControllerDevice::repeatWorker() {
+    // Every wait asks through this, so that each look is counted.
+    const auto looked = [this](bool ready) {
+        ++repeatLooks;
+        return ready;
+    };
     std::unique_lock lock(repeatMutex);
     while (true) {
-        repeatCondition.wait(lock, [this] { return !repeatRunning || repeatHeld; });
+        repeatCondition.wait(lock, [&] { return looked(!repeatRunning || repeatHeld); });
         if (!repeatRunning) {
             return;
         }
@@ -454,7 +459,9 @@ void ControllerDevice::repeatWorker() {
         const uint32_t generation = repeatGeneration;
         const std::optional<std::chrono::nanoseconds> spacing = repeatSpacing(action);
         if (!spacing) {
-            repeatCondition.wait(lock, [&] { return repeatChanged(generation); });
+            repeatHoldsWithoutRepeat = true;
+            repeatCondition.wait(lock, [&] { return looked(repeatChanged(generation)); });
+            repeatHoldsWithoutRepeat = false;
             continue;
         }
         Clock::time_point next = Clock::now();
@@ -464,9 +471,14 @@ void ControllerDevice::repeatWorker() {
             executeAction(action, false);
             next = std::max(next + *spacing, Clock::now());
             lock.lock();
-        } while (
-            !repeatCondition.wait_until(lock, next, [&] { return repeatChanged(generation); }));
+        } while (!repeatCondition.wait_until(lock, next,
+                                             [&] { return looked(repeatChanged(generation)); }));
     }
+}
+
+ControllerDevice::RepeatWorkerState ControllerDevice::repeatWorkerState() const {
+    std::lock_guard lock(repeatMutex);
+    return {repeatHoldsWithoutRepeat, repeatLooks};
 }
 
 bool ControllerDevice::repeatChanged(uint32_t generation) const {

@@ -76,6 +76,17 @@ public:
     // joining it.
     void stop();
 
+    // What the repeat worker is doing, for tests that check that it sleeps while a held control
+    // has nothing to repeat.
+    struct RepeatWorkerState {
+        // It sleeps, with no deadline, until the held control is let go or another is pressed.
+        bool holdingWithoutRepeat = false;
+        // How many times it has looked at the repeat state: as it goes to sleep, and each time
+        // it wakes, the end of a wait for a deadline included.
+        uint64_t looks = 0;
+    };
+    RepeatWorkerState repeatWorkerState() const;
+
     // Lets go of a locked click. The control that locked it may since have been bound to
     // something else, and then nothing would ever let it go.
     void releaseClickLock();
@@ -174,12 +185,14 @@ private:
 
     // One repetition per device: a press of a repeating control replaces the action, the
     // release of any ends it. Each change is a new generation.
-    std::mutex repeatMutex;
+    mutable std::mutex repeatMutex;
     std::condition_variable repeatCondition;
     ActionPreference repeatAction;
     uint32_t repeatGeneration = 0;
     bool repeatHeld = false;
     bool repeatRunning = false;
+    bool repeatHoldsWithoutRepeat = false;
+    uint64_t repeatLooks = 0;
     std::thread repeatThread;
 
     std::mutex macroMutex;

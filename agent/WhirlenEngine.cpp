@@ -320,7 +320,9 @@ void WhirlenEngine::shutdown() {
     for (const auto& [path, device] : taken) {
         device->stop();
     }
-    // After the readers: none of them can start another reaper now.
+    // After the readers, when every reaper is registered: the readers stopped here have
+    // ended, and a device that left the table before is stopped by the reaper its reader
+    // registered, so that one pass joins them all.
     joinReapers(true);
 }
 
@@ -351,20 +353,23 @@ void WhirlenEngine::onDeviceGone(ControllerDevice& device) {
     }
 }
 
+// Started and registered in one locked step. Started first and registered after, a reaper
+// could take the device out of the table and stop it in between, and a shutdown would then
+// find neither: it would end while the reaper runs and while this reader, which that stop
+// waits for, has still to take the mutex.
 void WhirlenEngine::startReaper(std::function<void()> removal) {
     joinReapers(false);
-    Reaper reaper{{}, std::make_shared<std::atomic<bool>>(false)};
+    std::lock_guard lock(engineMutex);
+    Reaper& reaper = reapers.emplace_back(Reaper{{}, std::make_shared<std::atomic<bool>>(false)});
     try {
         reaper.thread = std::thread([removal = std::move(removal), done = reaper.done] {
             removal();
             *done = true;
         });
     } catch (const std::system_error& error) {
+        reapers.pop_back();
         LogManager::instance().log('E', "Unable to start removing a controller: %s", error.what());
-        return;
     }
-    std::lock_guard lock(engineMutex);
-    reapers.push_back(std::move(reaper));
 }
 
 void WhirlenEngine::joinReapers(bool all) {

@@ -39,7 +39,8 @@
 // server's client lock, the engine mutex, the preferences store's data lock,
 // a device's binding lock, a device's repeat and macro locks. A thread that
 // holds one of them takes only later ones. What keeps it so: nothing
-// broadcasts, joins a thread or starts one while it holds the engine mutex;
+// broadcasts or joins a thread while it holds the engine mutex, and the one
+// thread started under it, a reaper, takes it with nothing else held;
 // binding tables are built before a device's binding lock is taken and only
 // swapped under it; a device runs its actions (a profile switch reloads the
 // store and broadcasts) with none of its own locks held; the store notifies
@@ -114,7 +115,8 @@ public:
     // the removal.
     void setDeviceGoneHandler(DeviceGoneHandler handler);
 
-    // Stops the server and every device and empties the table.
+    // Stops the server and every device, empties the table and waits for the
+    // removals of devices that hung up.
     void shutdown();
 
 private:

@@ -1,5 +1,3 @@
-#include <time.h>
-
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -320,33 +318,28 @@ TEST(DispatchTimingTest, RepeatSpacingsAndStepWaitsStayWithinBounds) {
     }
 }
 
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// The worker performs neither while they are held with a repeat preset, and must sleep
-// meanwhile rather than spin.
-TEST_F(DispatchTest, HeldActionsThatDoNotRepeatCostNoCpu) {
+// Held with a repeat preset, neither is performed, and the repeat worker sleeps meanwhile:
+// it neither spins nor wakes on a timer.
+TEST_F(DispatchTest, HeldActionsThatDoNotRepeatLeaveTheRepeatWorkerAsleep) {
     ActionPreference text = typeOf(kTypeText, kSixtyPerSecond);
     text.setTextToWrite("typed");
     ActionPreference profile = typeOf(kSwitchToProfile, kSixtyPerSecond);
     profile.setSwitchToProfile("Profile##whirlen#whirlenmax#Work");
+    const auto worker = [&] { return device->repeatWorkerState(); };
     for (const ActionPreference& action : {text, profile}) {
         SCOPED_TRACE(action.actionTypeName());
         bind(0, action);
         press(0);
-        sync();
-        const double before = processCpuSeconds();
-        std::this_thread::sleep_for(200ms);
-        const double used = processCpuSeconds() - before;
+        EXPECT_TRUE(waitUntil([&] { return worker().holdingWithoutRepeat; }));
+        const uint64_t looks = worker().looks;
+        // Time for a worker that spins or polls to look again many times over.
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(worker().looks, looks) << "the worker woke while nothing repeats";
         release(0);
-        sync();
-        EXPECT_LT(used, 0.05) << "a thread is busy while nothing happens";
+        ASSERT_TRUE(waitUntil([&] { return !worker().holdingWithoutRepeat; }));
+        EXPECT_TRUE(recorded().empty());
+        EXPECT_TRUE(services.profiles.calls().empty());
     }
-    EXPECT_TRUE(recorded().empty());
-    EXPECT_TRUE(services.profiles.calls().empty());
 }
 
 TEST_F(DispatchTest, HeldInputIsLetGoOnStop) {

@@ -102,8 +102,11 @@ protected:
         writePreferences(document);
         store = std::make_unique<PreferencesStore>(paths);
         store->load();
-        engine =
-            std::make_unique<WhirlenEngine>(*store, ActionServices{&injector, &backlight, nullptr});
+        engine = makeEngine();
+    }
+    std::unique_ptr<WhirlenEngine> makeEngine() {
+        return std::make_unique<WhirlenEngine>(*store,
+                                               ActionServices{&injector, &backlight, nullptr});
     }
     void writePreferences(const json& document) {
         writeFileBytes(paths.defaultFile, document.dump(2));
@@ -190,6 +193,32 @@ TEST_F(WhirlenEngineTest, UnlistedProductIsReadButHasNoBindingsAndIsLoggedOnce) 
     // Still read: a hang-up is noticed and the device leaves the table.
     pairs[0]->closeWriter();
     EXPECT_TRUE(waitUntil([&] { return !engine->hasDevice("/dev/hidraw1"); }));
+}
+
+// An engine destroyed while devices that hung up leave it: each removal runs on a thread
+// of its own and stops its device, which waits for the reader that started the removal.
+// The engine must outlive both. It goes as soon as its table is empty, when the removals
+// are likeliest to be under way still; the sanitizer runs see anything touched too late.
+TEST_F(WhirlenEngineTest, EngineDestroyedAsHungUpDevicesLeaveWaitsForTheirRemovals) {
+    constexpr int kRounds = 50;
+    constexpr int kDevices = 3;
+    // Far more than the removals take; the engine goes after these looks in any case.
+    constexpr int kLooks = 100000;
+    startEngine(maxDocument(json::array()));
+    for (int round = 0; round < kRounds; ++round) {
+        for (int index = 0; index < kDevices; ++index) {
+            plug("/dev/hidraw" + std::to_string(index));
+        }
+        // All at once, so that their removals overlap the engine's end.
+        for (const auto& pair : pairs) {
+            pair->closeWriter();
+        }
+        for (int look = 0; look < kLooks && !engine->connectedDevices().empty(); ++look) {
+        }
+        engine.reset();
+        pairs.clear();
+        engine = makeEngine();
+    }
 }
 
 TEST_F(WhirlenEngineTest, SamePathInAnotherCaseIsOneDeviceAndTheSecondHandleIsClosed) {
