@@ -10,16 +10,20 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeDeviceTree.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StrayProgramGuard.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/WaitUntil.h"
@@ -59,6 +63,18 @@ class ScreenshotsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(strays_.reaping()); }
+
+    // Each case stops what it started: a program still running now was started behind the
+    // test's back, and would hold the test's output open past its end.
+    void cleanup() {
+        QStringList left;
+        for (const std::string& stray : strays_.endStrays()) {
+            left.append(QString::fromStdString(stray));
+        }
+        QVERIFY2(left.isEmpty(), qPrintable("left running: " + left.join(", ")));
+    }
+
     void screens_data() {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("language");
@@ -158,6 +174,9 @@ private slots:
                                        .arg(window.x())
                                        .arg(window.y())));
     }
+
+private:
+    StrayProgramGuard strays_{{WHIRLEN_UI_PROGRAM, WHIRLEN_AGENT_PROGRAM}};
 };
 
 int main(int argc, char** argv) {
