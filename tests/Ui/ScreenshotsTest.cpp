@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeDeviceTree.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -132,9 +133,14 @@ private slots:
         environment.set("WHIRLEN_DEV_ROOT", tree.devRoot());
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.file("no-bus"));
 
-        // The agent runs first, so the program finds it and starts none of its own.
+        // The agent first, and the program once the agent answers: by then the agent holds its
+        // single-instance lock, so the program finds it and starts none of its own. Started
+        // together, either agent could win the lock, and the one the test cannot stop would
+        // outlive it.
         ChildProcess agent;
         QVERIFY(agent.start({WHIRLEN_AGENT_PROGRAM}));
+        QVERIFY(waitUntil([&] { return ipctest::agentAnswersWith(maxAttached ? 1 : 0); },
+                          std::chrono::seconds(60)));
         ChildProcess program;
         QVERIFY(program.start({WHIRLEN_UI_PROGRAM}));
 
