@@ -17,6 +17,7 @@ import itertools
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -213,11 +214,24 @@ def start_programs(arguments, folder, display, settings, environment=None):
         "WHIRLEN_DEV_ROOT": os.path.join(folder, "dev"),
     })
     full.update(environment or {})
-    # The agent first, so that the program finds it and starts none of its own.
+    # The agent first, and the program once the agent holds its single-instance lock, so that
+    # the program finds it and starts none of its own.
     processes = [subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL)]
-    time.sleep(0.5)
+    wait_until_listening(processes[0], os.path.join(runtime, "pelwhirlenlisten"))
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
     return processes
+
+
+def wait_until_listening(agent, path, timeout=60):
+    """Until the agent takes connections on its socket at path, which it opens only after
+    taking its single-instance lock."""
+    def listening():
+        if agent.poll() is not None:
+            raise Failure("the agent ended with %d before it listened" % agent.returncode)
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as link:
+            return link.connect_ex(path) == 0
+
+    wait_for(listening, "the agent does not listen on %s" % path, timeout)
 
 
 class StrayPrograms:
