@@ -10,16 +10,21 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeDeviceTree.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StrayProgramGuard.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/WaitUntil.h"
@@ -59,6 +64,18 @@ class ScreenshotsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(strays_.reaping()); }
+
+    // Each case stops what it started: a program still running now was started behind the
+    // test's back, and would hold the test's output open past its end.
+    void cleanup() {
+        QStringList left;
+        for (const std::string& stray : strays_.endStrays()) {
+            left.append(QString::fromStdString(stray));
+        }
+        QVERIFY2(left.isEmpty(), qPrintable("left running: " + left.join(", ")));
+    }
+
     void screens_data() {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("language");
@@ -116,9 +133,14 @@ private slots:
         environment.set("WHIRLEN_DEV_ROOT", tree.devRoot());
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.file("no-bus"));
 
-        // The agent runs first, so the program finds it and starts none of its own.
+        // The agent first, and the program once the agent answers: by then the agent holds its
+        // single-instance lock, so the program finds it and starts none of its own. Started
+        // together, either agent could win the lock, and the one the test cannot stop would
+        // outlive it.
         ChildProcess agent;
         QVERIFY(agent.start({WHIRLEN_AGENT_PROGRAM}));
+        QVERIFY(waitUntil([&] { return ipctest::agentAnswersWith(maxAttached ? 1 : 0); },
+                          std::chrono::seconds(60)));
         ChildProcess program;
         QVERIFY(program.start({WHIRLEN_UI_PROGRAM}));
 
@@ -158,6 +180,9 @@ private slots:
                                        .arg(window.x())
                                        .arg(window.y())));
     }
+
+private:
+    StrayProgramGuard strays_{{WHIRLEN_UI_PROGRAM, WHIRLEN_AGENT_PROGRAM}};
 };
 
 int main(int argc, char** argv) {

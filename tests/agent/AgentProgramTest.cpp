@@ -25,6 +25,7 @@
 #include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/FakeDeviceTree.h"
+#include "tests/support/ProcessTree.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -281,27 +282,6 @@ TEST_F(AgentProgramTest, TerminationSignalsEndTheAgentWithZero) {
 
         EXPECT_EQ(run.waitForExit(), 0) << run.log();
     }
-}
-
-// Processes whose parent is `pid`, zombies included.
-std::vector<pid_t> childrenOf(pid_t pid) {
-    std::vector<pid_t> children;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        const std::string stat = readFileBytes(entry.path().string() + "/stat");
-        const size_t nameEnd = stat.rfind(')');
-        std::istringstream fields(nameEnd == std::string::npos ? "" : stat.substr(nameEnd + 2));
-        char state = 0;
-        pid_t parent = 0;
-        if (fields >> state >> parent && parent == pid) {
-            children.push_back(std::stoi(name));
-        }
-    }
-    return children;
 }
 
 std::vector<std::string> linesOf(const std::string& path) {

@@ -17,6 +17,7 @@ import itertools
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -213,11 +214,92 @@ def start_programs(arguments, folder, display, settings, environment=None):
         "WHIRLEN_DEV_ROOT": os.path.join(folder, "dev"),
     })
     full.update(environment or {})
-    # The agent first, so that the program finds it and starts none of its own.
+    # The agent first, and the program once the agent holds its single-instance lock, so that
+    # the program finds it and starts none of its own.
     processes = [subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL)]
-    time.sleep(0.5)
+    wait_until_listening(processes[0], os.path.join(runtime, "pelwhirlenlisten"))
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
     return processes
+
+
+def wait_until_listening(agent, path, timeout=60):
+    """Until the agent takes connections on its socket at path, which it opens only after
+    taking its single-instance lock."""
+    def listening():
+        if agent.poll() is not None:
+            raise Failure("the agent ended with %d before it listened" % agent.returncode)
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as link:
+            return link.connect_ex(path) == 0
+
+    wait_for(listening, "the agent does not listen on %s" % path, timeout)
+
+
+class StrayPrograms:
+    """The programs left running below this process, however far down they were started. The
+    process becomes the reaper of its orphaned descendants, so that a program started by one
+    it started, and outliving it, becomes its child rather than init's. Only its own
+    descendants are looked at: the same programs run by a developer, or by another test, are
+    never touched."""
+
+    PR_SET_CHILD_SUBREAPER = 36
+
+    def __init__(self, programs):
+        self.names = {os.path.basename(program) for program in programs}
+        libc = ctypes.CDLL(None, use_errno=True)
+        if libc.prctl(self.PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+            raise Failure("cannot reap orphaned descendants: %s"
+                          % os.strerror(ctypes.get_errno()))
+
+    def end(self):
+        """Kills and reaps the programs still running below this process; each as
+        "name (pid N)"."""
+        strays = [(pid, name) for pid, name in self.descendants() if name in self.names]
+        for pid, _ in strays:
+            os.kill(pid, signal.SIGKILL)
+        for pid, _ in strays:
+            wait_for(lambda: self.ended(pid), "process %d does not end" % pid)
+        return ["%s (pid %d)" % (name, pid) for pid, name in strays]
+
+    @staticmethod
+    def descendants():
+        """(pid, program file name) of each process below this one, parents first; the name
+        is empty for one that has ended."""
+        children = {}
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                state = StrayPrograms.state(int(entry))
+                if state:
+                    children.setdefault(int(state.split()[1]), []).append(int(entry))
+        found = list(children.get(os.getpid(), []))
+        for pid in found:
+            found.extend(children.get(pid, []))
+        return [(pid, StrayPrograms.program_name(pid)) for pid in found]
+
+    @staticmethod
+    def state(pid):
+        """The fields of /proc/pid/stat after the command name, from the state on; empty once
+        the process is gone. The name may hold spaces and parentheses."""
+        try:
+            with open("/proc/%d/stat" % pid) as stat:
+                return stat.read().rpartition(")")[2]
+        except OSError:
+            return ""
+
+    @staticmethod
+    def program_name(pid):
+        try:
+            path = os.readlink("/proc/%d/exe" % pid)
+        except OSError:
+            return ""
+        return os.path.basename(path.removesuffix(" (deleted)"))
+
+    @staticmethod
+    def ended(pid):
+        """Collected, when it is this process's child; else ended, and left to its parent."""
+        try:
+            return os.waitpid(pid, os.WNOHANG)[0] == pid
+        except ChildProcessError:
+            return StrayPrograms.state(pid).split()[:1] in ([], ["Z"], ["X"])
 
 
 def find_application(name, timeout=60):
@@ -357,19 +439,27 @@ def run(walk, add_arguments=None):
     # Replies in milliseconds: a loaded machine answers slowly, not never.
     pyatspi.setTimeout(20000, 60000)
 
+    strays = StrayPrograms([arguments.ui, arguments.agent])
     folder = tempfile.mkdtemp(prefix="accessibility-")
     processes = []
     try:
         xvfb, display = start_xvfb()
         processes.append(xvfb)
-        return walk(arguments, folder, display, processes)
+        result = walk(arguments, folder, display, processes)
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
-        return 1
+        result = 1
     finally:
         for process in reversed(processes):
             stop(process)
+        # What the walk started is stopped by now: a program still running was started
+        # behind its back, and would hold the test's output open past its end.
+        left = strays.end()
         shutil.rmtree(folder, ignore_errors=True)
+    if left:
+        print("FAIL: left running: %s" % ", ".join(left), file=sys.stderr)
+        return 1
+    return result
 
 
 def walk_window(arguments, folder, display, processes):

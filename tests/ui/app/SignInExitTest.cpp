@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "shared/prefs/Paths.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StrayProgramGuard.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WindowCloser.h"
@@ -71,16 +73,20 @@ protected:
         environment_.set("DBUS_SESSION_BUS_ADDRESS",
                          "unix:path=" + runtime_.file("no-session-bus"));
         initializeGlobals();
+        ASSERT_TRUE(strays_.reaping());
         agentLock_ = InstanceLock::acquire(kAgentInstanceName);
         ASSERT_TRUE(agentLock_);
         listener_ = ipctest::listenRaw();
         ASSERT_GE(listener_, 0);
     }
 
+    // Each test stops what it started: a program still running now was started behind its
+    // back.
     void TearDown() override {
         if (listener_ >= 0) {
             ::close(listener_);
         }
+        EXPECT_EQ(strays_.endStrays(), std::vector<std::string>{});
     }
 
     struct Exit {
@@ -158,6 +164,7 @@ protected:
     ScopedEnvironment environment_;
     std::unique_ptr<InstanceLock> agentLock_;
     int listener_ = -1;
+    StrayProgramGuard strays_{{WHIRLEN_UI_PROGRAM, WHIRLEN_AGENT_PROGRAM}};
 };
 
 TEST_F(SignInExitTest, ATerminationSignalDoesNotWaitForAHeldRenewal) {

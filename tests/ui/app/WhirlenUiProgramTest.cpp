@@ -28,6 +28,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CompositingManagerStandIn.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StrayProgramGuard.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/WaitUntil.h"
@@ -52,7 +53,12 @@ protected:
         writeFileBytes(programs.file("PelvaneMultimediaController"),
                        "#!/bin/sh\npwd -P >> '" + programs.file("agent-starts") + "'\n");
         fs::permissions(programs.file("PelvaneMultimediaController"), fs::perms::owner_all);
+        ASSERT_TRUE(strays.reaping());
     }
+
+    // Each test stops what it started: a program still running now was started behind its
+    // back.
+    void TearDown() override { EXPECT_EQ(strays.endStrays(), std::vector<std::string>{}); }
 
     std::string program() const { return programs.file("whirlenUI"); }
 
@@ -160,6 +166,7 @@ protected:
     TemporaryFolder data{"whirlen-ui-data"};
     TemporaryFolder working{"whirlen-ui-working"};
     ScopedEnvironment environment;
+    StrayProgramGuard strays{{WHIRLEN_UI_PROGRAM, WHIRLEN_AGENT_PROGRAM}};
 };
 
 TEST_F(WhirlenUiProgramTest, ASecondInstanceEndsWithZeroAndStartsNoAgent) {
