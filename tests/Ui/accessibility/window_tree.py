@@ -189,12 +189,26 @@ def settings_folder(folder):
     return os.path.join(folder, "data", "PelvaneDesignMediaControllerSoftware")
 
 
+def runtime_folder(folder):
+    return os.path.join(folder, "runtime")
+
+
+def keep_bus_services_in(folder):
+    """The services the session bus starts from now on, the accessibility bus among them,
+    keep their sockets in the runtime folder under folder. Without one the accessibility bus
+    keeps its socket in the user's cache folder, where a run beside this one, from any
+    checkout, puts its own in its place: the program, started later, joins that other bus."""
+    runtime = runtime_folder(folder)
+    os.makedirs(runtime, mode=0o700)
+    if subprocess.run(["dbus-update-activation-environment",
+                       "XDG_RUNTIME_DIR=" + runtime]).returncode != 0:
+        raise Failure("the session bus does not take a runtime folder")
+
+
 def start_programs(arguments, folder, display, settings, environment=None):
     """The agent, then the program, on display, each with its folders under folder and no
     controller; settings is the text of the settings file, environment what is added to the
     programs' environment. The processes, to be stopped last first."""
-    runtime = os.path.join(folder, "runtime")
-    os.makedirs(runtime, mode=0o700)
     os.makedirs(settings_folder(folder), exist_ok=True)
     with open(os.path.join(settings_folder(folder), "ApplicationSettings.ini"), "w") as ini:
         ini.write(settings)
@@ -208,7 +222,7 @@ def start_programs(arguments, folder, display, settings, environment=None):
         "XDG_DATA_HOME": os.path.join(folder, "data"),
         "XDG_CONFIG_HOME": os.path.join(folder, "data"),
         "XDG_CACHE_HOME": os.path.join(folder, "data"),
-        "XDG_RUNTIME_DIR": runtime,
+        "XDG_RUNTIME_DIR": runtime_folder(folder),
         "WHIRLEN_SYSFS_ROOT": os.path.join(folder, "sys"),
         "WHIRLEN_DEV_ROOT": os.path.join(folder, "dev"),
     })
@@ -360,6 +374,7 @@ def run(walk, add_arguments=None):
     folder = tempfile.mkdtemp(prefix="accessibility-")
     processes = []
     try:
+        keep_bus_services_in(folder)
         xvfb, display = start_xvfb()
         processes.append(xvfb)
         return walk(arguments, folder, display, processes)
