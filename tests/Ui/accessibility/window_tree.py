@@ -246,6 +246,18 @@ def find_application(name, timeout=60):
     raise Failure("the program never appeared on the accessibility bus")
 
 
+def close_account_popup(window):
+    """Signed out, the window offers the account a few seconds after its start, over the whole
+    window and whatever page is shown then, and takes the pointer from that page. The walk
+    waits for it and closes it, as a user does, so that on a machine of any speed nothing
+    covers what it points at afterwards."""
+    push = pyatspi.ROLE_PUSH_BUTTON
+    window.find(push, "Sign in")
+    # The popup lies over the window: its Close comes after the window's own.
+    press([node for node in window.nodes(push) if node.name == "Close"][-1])
+    window.gone(push, "Sign in")
+
+
 def check(window, keyboard, build):
     """The steps of a user binding a key with a screen reader; the About page tells the
     build's number."""
@@ -253,6 +265,7 @@ def check(window, keyboard, build):
 
     # The connect screen: a configuration for the larger model.
     press(window.find(push, "Create a configuration Multimedia Controller Max", timeout=30))
+    close_account_popup(window)
 
     # The four tabs, the Global Settings page in front.
     for name in ("Global Settings", "Application specific", "Set up", "About & Support"):
