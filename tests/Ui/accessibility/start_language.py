@@ -120,8 +120,8 @@ def walk_start(arguments, folder, display, processes):
         damaged.write('{"MajorVersion": 1, "Profiles')
     cloud = FailingCloud()
     try:
-        processes += window_tree.start_programs(
-            arguments, folder, display,
+        window_tree.start_programs(
+            arguments, folder, display, processes,
             "[ApplicationSettings]\nLanguage=de\nUiTheme=0\nSoftwareCheckForUpdatesPermission=1\n",
             {"WHIRLEN_CLOUD_SERVICES_URL": cloud.url(), "WHIRLEN_CLOUD_IDENTITY_URL": cloud.url()})
         application = window_tree.find_application(os.path.basename(arguments.ui))

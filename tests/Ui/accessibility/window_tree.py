@@ -205,10 +205,24 @@ def keep_bus_services_in(folder):
         raise Failure("the session bus does not take a runtime folder")
 
 
-def start_programs(arguments, folder, display, settings, environment=None):
+def wait_until_listening(agent, folder):
+    """Until the agent listens on its socket in the runtime folder under folder: it holds its
+    instance lock by then, which is how the program finds it."""
+    socket = os.path.join(runtime_folder(folder), "pelwhirlenlisten")
+
+    def listening():
+        if agent.poll() is not None:
+            raise Failure("the agent ended at its start with %d" % agent.returncode)
+        return os.path.exists(socket)
+
+    wait_for(listening, "the agent does not listen on " + socket)
+
+
+def start_programs(arguments, folder, display, processes, settings, environment=None):
     """The agent, then the program, on display, each with its folders under folder and no
     controller; settings is the text of the settings file, environment what is added to the
-    programs' environment. The processes, to be stopped last first."""
+    programs' environment. Each process is added to processes as it starts, to be stopped
+    last first."""
     os.makedirs(settings_folder(folder), exist_ok=True)
     with open(os.path.join(settings_folder(folder), "ApplicationSettings.ini"), "w") as ini:
         ini.write(settings)
@@ -227,11 +241,11 @@ def start_programs(arguments, folder, display, settings, environment=None):
         "WHIRLEN_DEV_ROOT": os.path.join(folder, "dev"),
     })
     full.update(environment or {})
-    # The agent first, so that the program finds it and starts none of its own.
-    processes = [subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL)]
-    time.sleep(0.5)
+    # The agent first, so that the program finds it and starts none of its own: the walk would
+    # not stop that one.
+    processes.append(subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL))
+    wait_until_listening(processes[-1], folder)
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
-    return processes
 
 
 def find_application(name, timeout=60):
@@ -406,9 +420,9 @@ def walk_window(arguments, folder, display, processes):
         print("the build sets no build number", file=sys.stderr)
         return 2
     # No update check at start: its failure, without a cloud, would show an alert.
-    processes += start_programs(arguments, folder, display,
-                                "[ApplicationSettings]\nLanguage=en\nUiTheme=0\n"
-                                "SoftwareCheckForUpdatesPermission=0\n")
+    start_programs(arguments, folder, display, processes,
+                   "[ApplicationSettings]\nLanguage=en\nUiTheme=0\n"
+                   "SoftwareCheckForUpdatesPermission=0\n")
     application = find_application(os.path.basename(arguments.ui))
     if arguments.dump:
         time.sleep(5)
