@@ -8,7 +8,8 @@ assistive tool does. Run inside its own session bus:
 
 Each step names the control a user must be able to reach, with its role and visible text,
 and presses it through its accessible action; the one key of the walk is typed on the X
-server, as a keyboard types it, after the key field was pressed. With --dump the tree is printed as found.
+server, as a keyboard types it, after the key field was pressed. With --dump the tree is
+printed once the first screen shows its buttons.
 """
 
 import argparse
@@ -27,6 +28,11 @@ import pyatspi
 
 class Failure(Exception):
     pass
+
+
+# A loaded machine answers slowly, not never: every wait of the walks is for a condition, and
+# this bound, in seconds, only ends a walk that would wait for ever.
+PATIENCE = 120
 
 
 def start_xvfb():
@@ -79,8 +85,7 @@ class Keyboard:
         code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
         for down in (1, 0):
             self.xtest.XTestFakeKeyEvent(self.display, code, down, 0)
-            self.x.XFlush(self.display)
-            time.sleep(0.1)
+        self.x.XFlush(self.display)
 
 
 def showing(node):
@@ -128,39 +133,24 @@ class Window:
     def nodes(self, role):
         return [node for node, _ in walk(self.application) if role_of(node) == role]
 
-    def find(self, role, name, timeout=10):
+    def find(self, role, name):
         """The node of that role and accessible name, waited for."""
-        deadline = time.monotonic() + timeout
-        while True:
-            for node in self.nodes(role):
-                if node.name == name:
-                    return node
-            if time.monotonic() > deadline:
-                seen = sorted({n.name for n in self.nodes(role)})
-                raise Failure("no %s %r on screen; seen: %r" % (role, name, seen))
-            time.sleep(0.2)
+        return waited(lambda: named(self.nodes(role), name),
+                      lambda: "no %s %r on screen; seen: %r"
+                      % (role, name, sorted(set(self.names(role)))))
 
-    def gone(self, role, name, timeout=10):
-        deadline = time.monotonic() + timeout
-        while any(node.name == name for node in self.nodes(role)):
-            if time.monotonic() > deadline:
-                raise Failure("%r still on screen" % name)
-            time.sleep(0.2)
+    def gone(self, role, name):
+        wait_for(lambda: name not in self.names(role), "%r still on screen" % name)
 
     def names(self, role):
         return [node.name for node in self.nodes(role)]
 
 
-def find_in(node, role, name, timeout=10):
+def find_in(node, role, name):
     """The node of that role and name below node, waited for."""
-    deadline = time.monotonic() + timeout
-    while True:
-        for child, _ in walk(node):
-            if role_of(child) == role and child.name == name:
-                return child
-        if time.monotonic() > deadline:
-            raise Failure("no %r in %r" % (name, node.name))
-        time.sleep(0.2)
+    return waited(lambda: named((child for child, _ in walk(node) if role_of(child) == role),
+                                name),
+                  "no %r in %r" % (name, node.name))
 
 
 def press(node):
@@ -177,12 +167,26 @@ def has_state(node, state):
     return node.getState().contains(state)
 
 
-def wait_for(condition, what, timeout=10):
-    deadline = time.monotonic() + timeout
+def wait_for(condition, what):
+    """Until condition() holds, asked anew each time; what, or what() when it is a function,
+    tells the failure as it stands at the end."""
+    deadline = time.monotonic() + PATIENCE
     while not condition():
         if time.monotonic() > deadline:
-            raise Failure(what)
+            raise Failure(what() if callable(what) else what)
         time.sleep(0.2)
+
+
+def waited(produce, what):
+    """The first answer of produce() that is not None, waited for as wait_for waits."""
+    answers = []
+    wait_for(lambda: answers.append(produce()) or answers[-1] is not None, what)
+    return answers[-1]
+
+
+def named(nodes, name):
+    """The first of nodes with that accessible name, or None."""
+    return next((node for node in nodes if node.name == name), None)
 
 
 def settings_folder(folder):
@@ -248,16 +252,14 @@ def start_programs(arguments, folder, display, processes, settings, environment=
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
 
 
-def find_application(name, timeout=60):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+def find_application(name):
+    def listed():
         desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            application = desktop[i]
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.5)
-    raise Failure("the program never appeared on the accessibility bus")
+        applications = (desktop[i] for i in range(desktop.childCount))
+        return named((application for application in applications if application is not None),
+                     name)
+
+    return waited(listed, "the program never appeared on the accessibility bus")
 
 
 def close_account_popup(window):
@@ -278,7 +280,7 @@ def check(window, keyboard, build):
     push, tab, item = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST_ITEM
 
     # The connect screen: a configuration for the larger model.
-    press(window.find(push, "Create a configuration Multimedia Controller Max", timeout=30))
+    press(window.find(push, "Create a configuration Multimedia Controller Max"))
     close_account_popup(window)
 
     # The four tabs, the Global Settings page in front.
@@ -304,15 +306,15 @@ def check(window, keyboard, build):
         keyboard.point_at(extents.x - next(offsets), extents.y + extents.height // 2)
         return any(node.name == tip for node in window.nodes(pyatspi.ROLE_TOOL_TIP))
 
-    wait_for(tip_shown, "no tool tip %r on the version" % tip)
+    wait_for(tip_shown, lambda: "no tool tip %r on the version; seen: %r"
+             % (tip, window.names(pyatspi.ROLE_TOOL_TIP)))
     press(window.find(tab, "Global Settings"))
 
     # The keybind rows, named by their control, each with its "Edit".
     wait_for(lambda: window.find(item, "No. 1").description != "",
              "the keybind row does not tell what the control does")
-    edits = window.names(push).count("Edit")
-    if edits < 10:
-        raise Failure("only %d keybind rows offer their Edit" % edits)
+    wait_for(lambda: window.names(push).count("Edit") >= 10,
+             lambda: "only %d keybind rows offer their Edit" % window.names(push).count("Edit"))
     # The rows are rebuilt whenever the preferences are read again: ask for the row anew
     # until one answers with its Edit.
     def row_edit():
@@ -323,10 +325,7 @@ def check(window, keyboard, build):
                         return child
         return None
 
-    edit = []
-    wait_for(lambda: edit.append(row_edit()) or edit[-1] is not None,
-             "the row of No. 1 offers no Edit")
-    press(edit[-1])
+    press(waited(row_edit, "the row of No. 1 offers no Edit"))
 
     # The editor: its kinds of action as choices, Apply and Discard.
     keystroke = window.find(pyatspi.ROLE_RADIO_BUTTON, "Type Keystroke")
@@ -340,16 +339,17 @@ def check(window, keyboard, build):
     # Apply without a key: the refusal alert reads its text and its button.
     field = window.find(pyatspi.ROLE_TEXT, "Not assigned")
     press(window.find(push, "Apply"))
-    alerts = []
-    wait_for(lambda: alerts.extend(window.nodes(pyatspi.ROLE_ALERT)) or alerts,
-             "no alert after a refused Apply")
-    if not alerts[0].name:
-        raise Failure("the alert has no text")
-    texts = [node.name for node, _ in walk(alerts[0])]
-    if alerts[0].name not in texts:
-        raise Failure("the alert's text is not among its children: %r" % texts)
-    press(find_in(alerts[0], push, "Ok"))
-    window.gone(pyatspi.ROLE_ALERT, alerts[0].name)
+    alert = waited(lambda: next(iter(window.nodes(pyatspi.ROLE_ALERT)), None),
+                   "no alert after a refused Apply")
+    wait_for(lambda: alert.name, "the alert has no text")
+
+    def texts():
+        return [node.name for node, _ in walk(alert)]
+
+    wait_for(lambda: alert.name in texts(),
+             lambda: "the alert's text is not among its children: %r" % texts())
+    press(find_in(alert, push, "Ok"))
+    window.gone(pyatspi.ROLE_ALERT, alert.name)
 
     # The key field takes the keys once pressed, and reads the key it caught.
     extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -357,18 +357,19 @@ def check(window, keyboard, build):
     press(field)
     wait_for(lambda: field.name == "Press any key", "the key field does not ask for a key")
     keyboard.type("F7")
-    wait_for(lambda: field.name == "F7", "the key field does not read its key: %r" % field.name)
+    wait_for(lambda: field.name == "F7",
+             lambda: "the key field does not read its key: %r" % field.name)
     press(window.find(push, "Apply"))
     window.gone(pyatspi.ROLE_RADIO_BUTTON, "Type Keystroke")
     wait_for(lambda: "F7" in window.find(item, "No. 1").description,
-             "the row does not tell its new key: %r" % window.find(item, "No. 1").description)
+             lambda: "the row does not tell its new key: %r"
+             % window.find(item, "No. 1").description)
 
     # The profile menu: its rows and its button.
     press(window.find(push, "Profiles"))
-    profiles = window.nodes(item)
     window.find(push, "Create new profile")
-    if not any(has_state(node, pyatspi.STATE_SELECTED) for node in profiles):
-        raise Failure("no profile row is reported in use")
+    wait_for(lambda: any(has_state(node, pyatspi.STATE_SELECTED) for node in window.nodes(item)),
+             "no profile row is reported in use")
     press(window.find(push, "Go back"))
 
     # The settings: every toggle named by its label, pressed as a click presses it.
@@ -378,8 +379,8 @@ def check(window, keyboard, build):
     press(toggle)
     wait_for(lambda: has_state(toggle, pyatspi.STATE_CHECKED) != was,
              "pressing a settings toggle does not flip it")
-    if len(window.nodes(pyatspi.ROLE_CHECK_BOX)) < 4:
-        raise Failure("not every settings toggle is reachable")
+    wait_for(lambda: len(window.nodes(pyatspi.ROLE_CHECK_BOX)) >= 4,
+             "not every settings toggle is reachable")
 
 
 def run(walk, add_arguments=None):
@@ -425,7 +426,9 @@ def walk_window(arguments, folder, display, processes):
                    "SoftwareCheckForUpdatesPermission=0\n")
     application = find_application(os.path.basename(arguments.ui))
     if arguments.dump:
-        time.sleep(5)
+        # Once the first screen shows its buttons.
+        wait_for(lambda: Window(application).nodes(pyatspi.ROLE_PUSH_BUTTON),
+                 "the window shows no button")
         dump(application)
         return 0
     check(Window(application), Keyboard(display), arguments.build)
