@@ -20,7 +20,7 @@ import xml.etree.ElementTree
 import pyatspi
 
 import window_tree
-from window_tree import Failure, Window, find_in, press, wait_for
+from window_tree import Failure, Window, find_in, press, wait_for, waited
 
 UPDATE_CHECK_PATH = "/api/software-version-whirlen"
 
@@ -77,11 +77,11 @@ class FailingCloud(http.server.ThreadingHTTPServer):
         return "http://127.0.0.1:%d" % self.server_address[1]
 
 
-def alert_in_show(window, title, timeout=30):
+def alert_in_show(window, title):
     """The alert with that title, once it is the one shown."""
-    wait_for(lambda: [node.name for node in window.nodes(pyatspi.ROLE_ALERT)] == [title],
-             "the alert shown is not %r but %r"
-             % (title, [node.name for node in window.nodes(pyatspi.ROLE_ALERT)]), timeout)
+    wait_for(lambda: window.names(pyatspi.ROLE_ALERT) == [title],
+             lambda: "the alert shown is not %r but %r"
+             % (title, window.names(pyatspi.ROLE_ALERT)))
     return window.find(pyatspi.ROLE_ALERT, title)
 
 
@@ -95,20 +95,18 @@ def check(window, texts, kept_as, cloud):
     window.gone(pyatspi.ROLE_ALERT, damaged.name)
 
     # Then the start's update check, which the service failed.
-    wait_for(lambda: cloud.update_checks > 0, "the program did not check for updates", 30)
+    wait_for(lambda: cloud.update_checks > 0, "the program did not check for updates")
     failed = alert_in_show(window, texts.german("updateCheckFailedLabel"))
     press(find_in(failed, push, ok))
     window.gone(pyatspi.ROLE_ALERT, failed.name)
 
     # The account popup, opened at the start behind the connect screen, once that gives way.
     create = texts.german("createAConfTxt")
-    tiles = []
-    wait_for(lambda: tiles.extend(node for node in window.nodes(push)
-                                  if node.name.startswith(create)) or tiles,
-             "no tile to create a configuration: %r" % window.names(push))
-    press(tiles[0])
+    press(waited(lambda: next((node for node in window.nodes(push)
+                               if node.name.startswith(create)), None),
+                 lambda: "no tile to create a configuration: %r" % window.names(push)))
     for name in ("loginText", "createNewAccountText"):
-        window.find(push, texts.german(name), timeout=30)
+        window.find(push, texts.german(name))
 
 
 def walk_start(arguments, folder, display, processes):
@@ -120,8 +118,8 @@ def walk_start(arguments, folder, display, processes):
         damaged.write('{"MajorVersion": 1, "Profiles')
     cloud = FailingCloud()
     try:
-        processes += window_tree.start_programs(
-            arguments, folder, display,
+        window_tree.start_programs(
+            arguments, folder, display, processes,
             "[ApplicationSettings]\nLanguage=de\nUiTheme=0\nSoftwareCheckForUpdatesPermission=1\n",
             {"WHIRLEN_CLOUD_SERVICES_URL": cloud.url(), "WHIRLEN_CLOUD_IDENTITY_URL": cloud.url()})
         application = window_tree.find_application(os.path.basename(arguments.ui))

@@ -8,7 +8,8 @@ assistive tool does. Run inside its own session bus:
 
 Each step names the control a user must be able to reach, with its role and visible text,
 and presses it through its accessible action; the one key of the walk is typed on the X
-server, as a keyboard types it, after the key field was pressed. With --dump the tree is printed as found.
+server, as a keyboard types it, after the key field was pressed. With --dump the tree is
+printed once the first screen shows its buttons.
 """
 
 import argparse
@@ -28,6 +29,11 @@ import pyatspi
 
 class Failure(Exception):
     pass
+
+
+# A loaded machine answers slowly, not never: every wait of the walks is for a condition, and
+# this bound, in seconds, only ends a walk that would wait for ever.
+PATIENCE = 120
 
 
 def start_xvfb():
@@ -80,8 +86,7 @@ class Keyboard:
         code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
         for down in (1, 0):
             self.xtest.XTestFakeKeyEvent(self.display, code, down, 0)
-            self.x.XFlush(self.display)
-            time.sleep(0.1)
+        self.x.XFlush(self.display)
 
 
 def showing(node):
@@ -129,39 +134,24 @@ class Window:
     def nodes(self, role):
         return [node for node, _ in walk(self.application) if role_of(node) == role]
 
-    def find(self, role, name, timeout=10):
+    def find(self, role, name):
         """The node of that role and accessible name, waited for."""
-        deadline = time.monotonic() + timeout
-        while True:
-            for node in self.nodes(role):
-                if node.name == name:
-                    return node
-            if time.monotonic() > deadline:
-                seen = sorted({n.name for n in self.nodes(role)})
-                raise Failure("no %s %r on screen; seen: %r" % (role, name, seen))
-            time.sleep(0.2)
+        return waited(lambda: named(self.nodes(role), name),
+                      lambda: "no %s %r on screen; seen: %r"
+                      % (role, name, sorted(set(self.names(role)))))
 
-    def gone(self, role, name, timeout=10):
-        deadline = time.monotonic() + timeout
-        while any(node.name == name for node in self.nodes(role)):
-            if time.monotonic() > deadline:
-                raise Failure("%r still on screen" % name)
-            time.sleep(0.2)
+    def gone(self, role, name):
+        wait_for(lambda: name not in self.names(role), "%r still on screen" % name)
 
     def names(self, role):
         return [node.name for node in self.nodes(role)]
 
 
-def find_in(node, role, name, timeout=10):
+def find_in(node, role, name):
     """The node of that role and name below node, waited for."""
-    deadline = time.monotonic() + timeout
-    while True:
-        for child, _ in walk(node):
-            if role_of(child) == role and child.name == name:
-                return child
-        if time.monotonic() > deadline:
-            raise Failure("no %r in %r" % (name, node.name))
-        time.sleep(0.2)
+    return waited(lambda: named((child for child, _ in walk(node) if role_of(child) == role),
+                                name),
+                  "no %r in %r" % (name, node.name))
 
 
 def press(node):
@@ -178,24 +168,67 @@ def has_state(node, state):
     return node.getState().contains(state)
 
 
-def wait_for(condition, what, timeout=10):
-    deadline = time.monotonic() + timeout
+def wait_for(condition, what):
+    """Until condition() holds, asked anew each time; what, or what() when it is a function,
+    tells the failure as it stands at the end."""
+    deadline = time.monotonic() + PATIENCE
     while not condition():
         if time.monotonic() > deadline:
-            raise Failure(what)
+            raise Failure(what() if callable(what) else what)
         time.sleep(0.2)
+
+
+def waited(produce, what):
+    """The first answer of produce() that is not None, waited for as wait_for waits."""
+    answers = []
+    wait_for(lambda: answers.append(produce()) or answers[-1] is not None, what)
+    return answers[-1]
+
+
+def named(nodes, name):
+    """The first of nodes with that accessible name, or None."""
+    return next((node for node in nodes if node.name == name), None)
 
 
 def settings_folder(folder):
     return os.path.join(folder, "data", "PelvaneDesignMediaControllerSoftware")
 
 
-def start_programs(arguments, folder, display, settings, environment=None):
+def runtime_folder(folder):
+    return os.path.join(folder, "runtime")
+
+
+def keep_bus_services_in(folder):
+    """The services the session bus starts from now on, the accessibility bus among them,
+    keep their sockets in the runtime folder under folder. Without one the accessibility bus
+    keeps its socket in the user's cache folder, where a run beside this one, from any
+    checkout, puts its own in its place: the program, started later, joins that other bus."""
+    runtime = runtime_folder(folder)
+    os.makedirs(runtime, mode=0o700)
+    if subprocess.run(["dbus-update-activation-environment",
+                       "XDG_RUNTIME_DIR=" + runtime]).returncode != 0:
+        raise Failure("the session bus does not take a runtime folder")
+
+
+def wait_until_listening(agent, folder):
+    """Until the agent takes connections on its socket in the runtime folder under folder,
+    which it opens only after taking its instance lock: that lock is how the program finds it."""
+    path = os.path.join(runtime_folder(folder), "pelwhirlenlisten")
+
+    def listening():
+        if agent.poll() is not None:
+            raise Failure("the agent ended at its start with %d" % agent.returncode)
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as link:
+            return link.connect_ex(path) == 0
+
+    wait_for(listening, "the agent does not listen on " + path)
+
+
+def start_programs(arguments, folder, display, processes, settings, environment=None):
     """The agent, then the program, on display, each with its folders under folder and no
     controller; settings is the text of the settings file, environment what is added to the
-    programs' environment. The processes, to be stopped last first."""
-    runtime = os.path.join(folder, "runtime")
-    os.makedirs(runtime, mode=0o700)
+    programs' environment. Each process is added to processes as it starts, to be stopped
+    last first."""
     os.makedirs(settings_folder(folder), exist_ok=True)
     with open(os.path.join(settings_folder(folder), "ApplicationSettings.ini"), "w") as ini:
         ini.write(settings)
@@ -209,29 +242,16 @@ def start_programs(arguments, folder, display, settings, environment=None):
         "XDG_DATA_HOME": os.path.join(folder, "data"),
         "XDG_CONFIG_HOME": os.path.join(folder, "data"),
         "XDG_CACHE_HOME": os.path.join(folder, "data"),
-        "XDG_RUNTIME_DIR": runtime,
+        "XDG_RUNTIME_DIR": runtime_folder(folder),
         "WHIRLEN_SYSFS_ROOT": os.path.join(folder, "sys"),
         "WHIRLEN_DEV_ROOT": os.path.join(folder, "dev"),
     })
     full.update(environment or {})
-    # The agent first, and the program once the agent holds its single-instance lock, so that
-    # the program finds it and starts none of its own.
-    processes = [subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL)]
-    wait_until_listening(processes[0], os.path.join(runtime, "pelwhirlenlisten"))
+    # The agent first, so that the program finds it and starts none of its own: the walk would
+    # not stop that one.
+    processes.append(subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL))
+    wait_until_listening(processes[-1], folder)
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
-    return processes
-
-
-def wait_until_listening(agent, path, timeout=60):
-    """Until the agent takes connections on its socket at path, which it opens only after
-    taking its single-instance lock."""
-    def listening():
-        if agent.poll() is not None:
-            raise Failure("the agent ended with %d before it listened" % agent.returncode)
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as link:
-            return link.connect_ex(path) == 0
-
-    wait_for(listening, "the agent does not listen on %s" % path, timeout)
 
 
 class StrayPrograms:
@@ -302,16 +322,26 @@ class StrayPrograms:
             return StrayPrograms.state(pid).split()[:1] in ([], ["Z"], ["X"])
 
 
-def find_application(name, timeout=60):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+def find_application(name):
+    def listed():
         desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            application = desktop[i]
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.5)
-    raise Failure("the program never appeared on the accessibility bus")
+        applications = (desktop[i] for i in range(desktop.childCount))
+        return named((application for application in applications if application is not None),
+                     name)
+
+    return waited(listed, "the program never appeared on the accessibility bus")
+
+
+def close_account_popup(window):
+    """Signed out, the window offers the account a few seconds after its start, over the whole
+    window and whatever page is shown then, and takes the pointer from that page. The walk
+    waits for it and closes it, as a user does, so that on a machine of any speed nothing
+    covers what it points at afterwards."""
+    push = pyatspi.ROLE_PUSH_BUTTON
+    window.find(push, "Sign in")
+    # The popup lies over the window: its Close comes after the window's own.
+    press([node for node in window.nodes(push) if node.name == "Close"][-1])
+    window.gone(push, "Sign in")
 
 
 def check(window, keyboard, build):
@@ -320,7 +350,8 @@ def check(window, keyboard, build):
     push, tab, item = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST_ITEM
 
     # The connect screen: a configuration for the larger model.
-    press(window.find(push, "Create a configuration Multimedia Controller Max", timeout=30))
+    press(window.find(push, "Create a configuration Multimedia Controller Max"))
+    close_account_popup(window)
 
     # The four tabs, the Global Settings page in front.
     for name in ("Global Settings", "Application specific", "Set up", "About & Support"):
@@ -345,15 +376,15 @@ def check(window, keyboard, build):
         keyboard.point_at(extents.x - next(offsets), extents.y + extents.height // 2)
         return any(node.name == tip for node in window.nodes(pyatspi.ROLE_TOOL_TIP))
 
-    wait_for(tip_shown, "no tool tip %r on the version" % tip)
+    wait_for(tip_shown, lambda: "no tool tip %r on the version; seen: %r"
+             % (tip, window.names(pyatspi.ROLE_TOOL_TIP)))
     press(window.find(tab, "Global Settings"))
 
     # The keybind rows, named by their control, each with its "Edit".
     wait_for(lambda: window.find(item, "No. 1").description != "",
              "the keybind row does not tell what the control does")
-    edits = window.names(push).count("Edit")
-    if edits < 10:
-        raise Failure("only %d keybind rows offer their Edit" % edits)
+    wait_for(lambda: window.names(push).count("Edit") >= 10,
+             lambda: "only %d keybind rows offer their Edit" % window.names(push).count("Edit"))
     # The rows are rebuilt whenever the preferences are read again: ask for the row anew
     # until one answers with its Edit.
     def row_edit():
@@ -364,10 +395,7 @@ def check(window, keyboard, build):
                         return child
         return None
 
-    edit = []
-    wait_for(lambda: edit.append(row_edit()) or edit[-1] is not None,
-             "the row of No. 1 offers no Edit")
-    press(edit[-1])
+    press(waited(row_edit, "the row of No. 1 offers no Edit"))
 
     # The editor: its kinds of action as choices, Apply and Discard.
     keystroke = window.find(pyatspi.ROLE_RADIO_BUTTON, "Type Keystroke")
@@ -381,16 +409,17 @@ def check(window, keyboard, build):
     # Apply without a key: the refusal alert reads its text and its button.
     field = window.find(pyatspi.ROLE_TEXT, "Not assigned")
     press(window.find(push, "Apply"))
-    alerts = []
-    wait_for(lambda: alerts.extend(window.nodes(pyatspi.ROLE_ALERT)) or alerts,
-             "no alert after a refused Apply")
-    if not alerts[0].name:
-        raise Failure("the alert has no text")
-    texts = [node.name for node, _ in walk(alerts[0])]
-    if alerts[0].name not in texts:
-        raise Failure("the alert's text is not among its children: %r" % texts)
-    press(find_in(alerts[0], push, "Ok"))
-    window.gone(pyatspi.ROLE_ALERT, alerts[0].name)
+    alert = waited(lambda: next(iter(window.nodes(pyatspi.ROLE_ALERT)), None),
+                   "no alert after a refused Apply")
+    wait_for(lambda: alert.name, "the alert has no text")
+
+    def texts():
+        return [node.name for node, _ in walk(alert)]
+
+    wait_for(lambda: alert.name in texts(),
+             lambda: "the alert's text is not among its children: %r" % texts())
+    press(find_in(alert, push, "Ok"))
+    window.gone(pyatspi.ROLE_ALERT, alert.name)
 
     # The key field takes the keys once pressed, and reads the key it caught.
     extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -398,18 +427,19 @@ def check(window, keyboard, build):
     press(field)
     wait_for(lambda: field.name == "Press any key", "the key field does not ask for a key")
     keyboard.type("F7")
-    wait_for(lambda: field.name == "F7", "the key field does not read its key: %r" % field.name)
+    wait_for(lambda: field.name == "F7",
+             lambda: "the key field does not read its key: %r" % field.name)
     press(window.find(push, "Apply"))
     window.gone(pyatspi.ROLE_RADIO_BUTTON, "Type Keystroke")
     wait_for(lambda: "F7" in window.find(item, "No. 1").description,
-             "the row does not tell its new key: %r" % window.find(item, "No. 1").description)
+             lambda: "the row does not tell its new key: %r"
+             % window.find(item, "No. 1").description)
 
     # The profile menu: its rows and its button.
     press(window.find(push, "Profiles"))
-    profiles = window.nodes(item)
     window.find(push, "Create new profile")
-    if not any(has_state(node, pyatspi.STATE_SELECTED) for node in profiles):
-        raise Failure("no profile row is reported in use")
+    wait_for(lambda: any(has_state(node, pyatspi.STATE_SELECTED) for node in window.nodes(item)),
+             "no profile row is reported in use")
     press(window.find(push, "Go back"))
 
     # The settings: every toggle named by its label, pressed as a click presses it.
@@ -419,8 +449,8 @@ def check(window, keyboard, build):
     press(toggle)
     wait_for(lambda: has_state(toggle, pyatspi.STATE_CHECKED) != was,
              "pressing a settings toggle does not flip it")
-    if len(window.nodes(pyatspi.ROLE_CHECK_BOX)) < 4:
-        raise Failure("not every settings toggle is reachable")
+    wait_for(lambda: len(window.nodes(pyatspi.ROLE_CHECK_BOX)) >= 4,
+             "not every settings toggle is reachable")
 
 
 def run(walk, add_arguments=None):
@@ -443,6 +473,7 @@ def run(walk, add_arguments=None):
     folder = tempfile.mkdtemp(prefix="accessibility-")
     processes = []
     try:
+        keep_bus_services_in(folder)
         xvfb, display = start_xvfb()
         processes.append(xvfb)
         result = walk(arguments, folder, display, processes)
@@ -468,12 +499,14 @@ def walk_window(arguments, folder, display, processes):
         print("the build sets no build number", file=sys.stderr)
         return 2
     # No update check at start: its failure, without a cloud, would show an alert.
-    processes += start_programs(arguments, folder, display,
-                                "[ApplicationSettings]\nLanguage=en\nUiTheme=0\n"
-                                "SoftwareCheckForUpdatesPermission=0\n")
+    start_programs(arguments, folder, display, processes,
+                   "[ApplicationSettings]\nLanguage=en\nUiTheme=0\n"
+                   "SoftwareCheckForUpdatesPermission=0\n")
     application = find_application(os.path.basename(arguments.ui))
     if arguments.dump:
-        time.sleep(5)
+        # Once the first screen shows its buttons.
+        wait_for(lambda: Window(application).nodes(pyatspi.ROLE_PUSH_BUTTON),
+                 "the window shows no button")
         dump(application)
         return 0
     check(Window(application), Keyboard(display), arguments.build)
