@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "shared/prefs/ApplicationSettings.h"
 #include "shared/prefs/Paths.h"
@@ -22,17 +22,6 @@ fs::path keptSettingsFolder() {
     return settingsDirectory() + ".kept";
 }
 
-bool writeFile(const std::string& path, const std::string& contents, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
-}
-
 // Empty when the files are in place, else why not.
 std::string writePreferenceFiles(const std::string& document) {
     std::error_code code;
@@ -40,10 +29,12 @@ std::string writePreferenceFiles(const std::string& document) {
     if (code) {
         return "cannot create the settings folder " + settingsDirectory() + ": " + code.message();
     }
-    std::string error;
-    if (!writeFile(defaultPreferencesFilePath(), document, error) ||
-        !writeFile(profileBindFilePath(), R"({"ProfileBind":[]})", error)) {
-        return error;
+    for (const auto& [path, contents] :
+         {std::pair{defaultPreferencesFilePath(), document},
+          std::pair{profileBindFilePath(), std::string(R"({"ProfileBind":[]})")}}) {
+        if (!writeFileBytes(path, contents)) {
+            return "cannot write " + path;
+        }
     }
     return {};
 }
@@ -94,11 +85,10 @@ QString WindowFixture::preferencesFilePath() const {
 void WindowFixture::blockSettingsFolder() {
     std::error_code code;
     fs::rename(settingsDirectory(), keptSettingsFolder(), code);
-    std::string error;
     if (code) {
         fail(QString::fromStdString("Cannot move the settings folder aside: " + code.message()));
-    } else if (!writeFile(settingsDirectory(), "not a folder", error)) {
-        fail(QString::fromStdString("Cannot block the settings folder: " + error));
+    } else if (!writeFileBytes(settingsDirectory(), "not a folder")) {
+        fail(QStringLiteral("Cannot block the settings folder"));
     }
 }
 

@@ -4,4 +4,5 @@
 
 // Whole-file helpers for tests; bytes in and out unchanged.
 std::string readFileBytes(const std::string& path);
-void writeFileBytes(const std::string& path, const std::string& contents);
+// False when the file cannot be written whole.
+bool writeFileBytes(const std::string& path, const std::string& contents);
