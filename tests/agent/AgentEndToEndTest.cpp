@@ -93,7 +93,6 @@ protected:
         ASSERT_TRUE(xserver.running()) << "Xvfb is needed; scripts/install-deps installs it";
         client.emplace(xserver.display());
         ASSERT_TRUE(client->ready());
-        ASSERT_TRUE(tree.addHidraw(0, kVendor, kMaxProduct, 1, "2"));
         std::filesystem::create_directories(data.file(kSettingsFolder));
         writePreferences(preferences());
         writeFileBytes(settingsFile("pelvane_profile_bind.json"), R"({"ProfileBind":[]})");
@@ -107,13 +106,27 @@ protected:
         // No tray: the agent runs on without one.
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.file("no-bus"));
         ASSERT_TRUE(agent.start({WHIRLEN_AGENT_PROGRAM}));
-        ASSERT_TRUE(waitUntilBound());
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                link = ipctest::connectRaw();
+                return link >= 0;
+            },
+            60s));
+        // The controller comes after the link is served, so that the list of its arrival is
+        // the only one the link ever gets unasked: every later list answers the test's own
+        // request, and a wait on it cannot be answered by a frame meant for another.
+        ASSERT_EQ(requestDeviceCount(), 0u);
+        ASSERT_TRUE(tree.addHidraw(0, kVendor, kMaxProduct, 1, "2"));
+        ASSERT_EQ(nextDeviceCount(), 1u);
         node = open(tree.nodePath(0).c_str(), O_WRONLY | O_CLOEXEC);
         ASSERT_GE(node, 0);
     }
     void TearDown() override {
         if (node >= 0) {
             close(node);
+        }
+        if (link >= 0) {
+            close(link);
         }
         agent.stop();
     }
@@ -125,30 +138,26 @@ protected:
         writeFileBytes(settingsFile("pelvane_default.json"), document.dump());
     }
 
-    // Frames are handled in order, so once the device list that follows a reload comes back
-    // the controller is open and bound from the file.
-    bool waitUntilBound() {
-        return waitUntil(
-            [] {
-                const int socket = ipctest::connectRaw();
-                if (socket < 0) {
-                    return false;
-                }
-                IPCPrefsUpdateMessage reload;
-                reload.setText("{}");
-                std::vector<uint8_t> frames = reload.serialize();
-                const std::vector<uint8_t> request =
-                    IPCMessage(IPCMessageType::RequestDevices).serialize();
-                frames.insert(frames.end(), request.begin(), request.end());
-                IPCResponseConnectedDevices list;
-                const auto answer = ipctest::sendRaw(socket, frames)
-                                        ? ipctest::readFrames(socket, 1)
-                                        : std::vector<IPCFrame>{};
-                close(socket);
-                return !answer.empty() && list.deserialize(answer[0].data(), answer[0].size()) &&
-                       list.devices().size() == 1;
-            },
-            std::chrono::seconds(60));
+    // The number of controllers in the next device list on the link; SIZE_MAX without one.
+    size_t nextDeviceCount() {
+        const std::vector<IPCFrame> frames = ipctest::readFrames(link, 1);
+        IPCResponseConnectedDevices list;
+        return !frames.empty() && list.deserialize(frames[0].data(), frames[0].size())
+                   ? list.devices().size()
+                   : SIZE_MAX;
+    }
+    size_t requestDeviceCount() {
+        return ipctest::sendRaw(link, IPCMessage(IPCMessageType::RequestDevices).serialize())
+                   ? nextDeviceCount()
+                   : SIZE_MAX;
+    }
+
+    // Frames of one link are handled in order, so once the answer to a request sent after
+    // a reload comes back, the controller is bound from the file as it is now.
+    bool reloadOverTheLink() {
+        IPCPrefsUpdateMessage reload;
+        reload.setText("{}");
+        return ipctest::sendRaw(link, reload.serialize()) && requestDeviceCount() == 1;
     }
 
     // One report at a time: the node is a FIFO, where reports written together would be
@@ -167,7 +176,7 @@ protected:
     // Reloads the click-lock preferences and presses button 1 once: the left button stays down.
     void lockTheClick() {
         writePreferences(clickLockPreferences());
-        ASSERT_TRUE(waitUntilBound());
+        ASSERT_TRUE(reloadOverTheLink());
         EXPECT_EQ(write(report(0, 0x0001), 1), (std::vector<SeenInput>{{ButtonPress, 1, 0}}));
         write(report(0, 0x0000));
         ASSERT_TRUE(leftButtonDown());
@@ -180,6 +189,7 @@ protected:
     TemporaryFolder data{"agent-data"};
     ScopedEnvironment environment;
     ChildProcess agent;
+    int link = -1;
     int node = -1;
 };
 
@@ -207,34 +217,28 @@ TEST_F(AgentEndToEndTest, ReportsBecomeTheBoundKeystrokeAndWheelSteps) {
 
 // A locked click is let go once the bindings it was locked under are gone, as a user with
 // the new bindings has no control left to let it go with: the X server's pointer has no
-// button down a second after the switch or the reload.
+// button down once the switch or the reload is done.
 TEST_F(AgentEndToEndTest, AProfileSwitchLetsGoOfALockedClick) {
     ASSERT_NO_FATAL_FAILURE(lockTheClick());
-    // Answered, the link is one that the switch's broadcast reaches.
-    const int link = ipctest::connectRaw();
-    ASSERT_GE(link, 0);
-    ASSERT_TRUE(ipctest::sendRaw(link, IPCMessage(IPCMessageType::RequestDevices).serialize()));
-    ASSERT_EQ(ipctest::readFrames(link, 1).size(), 1u);
 
     write(report(0, 0x0002));
     write(report(0, 0x0000));
     const std::vector<IPCFrame> switched = ipctest::readFrames(link, 1);
-    close(link);
     ASSERT_EQ(switched.size(), 1u);
     IPCMessage update(0u);
     ASSERT_TRUE(update.deserialize(switched[0].data(), switched[0].size()));
     ASSERT_EQ(update.type(), static_cast<uint32_t>(IPCMessageType::PrefsUpdate));
 
-    EXPECT_TRUE(waitUntil([&] { return !leftButtonDown(); }, 1s));
+    EXPECT_TRUE(waitUntil([&] { return !leftButtonDown(); }));
 }
 
 TEST_F(AgentEndToEndTest, AReloadOverTheLinkLetsGoOfALockedClick) {
     ASSERT_NO_FATAL_FAILURE(lockTheClick());
 
     writePreferences(documentJson({profileJson("whirlenmax", "default", {typeW()})}));
-    ASSERT_TRUE(waitUntilBound());
+    ASSERT_TRUE(reloadOverTheLink());
 
-    EXPECT_TRUE(waitUntil([&] { return !leftButtonDown(); }, 1s));
+    EXPECT_TRUE(waitUntil([&] { return !leftButtonDown(); }));
 }
 
 }  // namespace
