@@ -35,15 +35,15 @@ IPCResponseConnectedDevices deviceList() {
 const size_t kRequestSize = IPCMessage(IPCMessageType::RequestDevices).serialize().size();
 const size_t kAnswerSize = deviceList().serialize().size();
 
-// Answers each request as the engine does: builds the list and broadcasts it.
+// Answers each request as the engine does: builds the list and sends it to the sender.
 class AnsweringServer : public IPCServer {
 public:
     ~AnsweringServer() override { stop(); }
-    void onMessage(const uint8_t* bytes, size_t length) override {
+    void onMessage(ClientId sender, const uint8_t* bytes, size_t length) override {
         IPCMessage header(0u);
         if (header.deserialize(bytes, length) &&
             header.type() == static_cast<uint32_t>(IPCMessageType::RequestDevices)) {
-            broadcast(deviceList());
+            sendTo(sender, deviceList());
         }
     }
 };

@@ -2,13 +2,16 @@
 // X display, and talked to over its socket as the configuration program would.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -266,6 +269,73 @@ TEST_F(AgentProgramTest, AHeaderWithACorruptLengthCostsOnlyItselfAndTheNextReque
     ASSERT_EQ(answer.size(), 1u) << agent.log();
     ASSERT_TRUE(list.deserialize(answer[0].data(), answer[0].size()));
     EXPECT_EQ(list.devices().size(), 1u);
+    EXPECT_TRUE(agent.isRunning());
+}
+
+// Sends device-list requests as fast as the agent takes them and reads nothing; true once
+// the agent holds it back (its socket takes nothing more for a second) or drops it, false
+// when the agent took the whole budget.
+bool floodWithRequests(int socket, size_t budget) {
+    std::vector<uint8_t> requests;
+    const std::vector<uint8_t> request = IPCMessage(IPCMessageType::RequestDevices).serialize();
+    while (requests.size() < 64 * 1024) {
+        requests.insert(requests.end(), request.begin(), request.end());
+    }
+    for (size_t sent = 0; sent < budget;) {
+        const ssize_t took =
+            send(socket, requests.data(), requests.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (took > 0) {
+            sent += static_cast<size_t>(took);
+            continue;
+        }
+        if (took < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return true;
+        }
+        pollfd room{socket, POLLOUT, 0};
+        if (poll(&room, 1, 1000) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One client that asks without end and never reads is held back by its own socket; the
+// others get the answers to their own requests and nothing of its: neither the raw client
+// that reads only when it has asked, nor the configuration program's client that reads
+// all the time.
+TEST_F(AgentProgramTest, AClientThatFloodsRequestsAndNeverReadsCostsTheOthersNothing) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({"4800010002"})) << agent.log();
+    ipctest::AnnouncingClient program;
+    program.setKeepAliveInterval(1h);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.received.waitForCount(1)) << agent.log();
+    const int asking = ipctest::connectRaw();
+    const int flooding = ipctest::connectRaw();
+    ASSERT_GE(asking, 0);
+    ASSERT_GE(flooding, 0);
+
+    EXPECT_TRUE(floodWithRequests(flooding, 16 * 1024 * 1024)) << agent.log();
+
+    // Exactly its answer, each time it asks.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(
+            ipctest::sendRaw(asking, IPCMessage(IPCMessageType::RequestDevices).serialize()));
+        const std::vector<IPCFrame> answer = ipctest::readFrames(asking, 1);
+        ASSERT_EQ(answer.size(), 1u) << round;
+        IPCResponseConnectedDevices list;
+        ASSERT_TRUE(list.deserialize(answer[0].data(), answer[0].size()));
+        EXPECT_EQ(list.devices().size(), 1u);
+    }
+    ASSERT_TRUE(program.sendMessage(IPCMessage(IPCMessageType::RequestDevices)));
+    EXPECT_TRUE(program.received.waitForCount(2));
+    program.stop();
+    EXPECT_EQ(program.received.frames().size(), 2u);
+    EXPECT_EQ(program.connections, 1);
+    EXPECT_EQ(agent.log().find("Dropped IPC client"), std::string::npos) << agent.log();
+    close(asking);
+    close(flooding);
     EXPECT_TRUE(agent.isRunning());
 }
 
