@@ -2,6 +2,7 @@
 // X display, and talked to over its socket as the configuration program would.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TemporaryUser.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TrayHost.h"
 #include "tests/support/TrayItemClient.h"
@@ -73,6 +76,9 @@ public:
 
     pid_t pid() const { return pid_; }
 
+    // Before start(): the agent runs as this user, with no groups but its own.
+    void runAs(uid_t uid, gid_t gid) { user_ = {uid, gid}; }
+
     // The code the program returned (-2 for 254, as main returned it); nullopt while it
     // runs on or when a signal ended it.
     std::optional<int> waitForExit() {
@@ -100,6 +106,10 @@ private:
         const int log = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
+        if (user_ && (setgroups(0, nullptr) != 0 || setgid(user_->second) != 0 ||
+                      setuid(user_->first) != 0)) {
+            _exit(126);
+        }
         char* argv[] = {const_cast<char*>(program_.c_str()), nullptr};
         execv(argv[0], argv);
         _exit(127);
@@ -109,6 +119,7 @@ private:
     const std::string program_;
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
+    std::optional<std::pair<uid_t, gid_t>> user_;
 };
 
 // The UUIDs the agent lists when asked over its socket; nullopt while it does not answer.
@@ -229,6 +240,114 @@ TEST_F(AgentProgramTest, AnUnusableRuntimeFolderIsAnErrorThatNamesItAndNoOtherAg
             << refused.log();
         EXPECT_EQ(refused.log().find("running already"), std::string::npos) << refused.log();
     }
+}
+
+// Without a session's runtime folder, in a temporary folder that every user shares (a
+// stand-in for /tmp here), the agent keeps its files in a folder of the user's own.
+class SharedTemporaryFolderTest : public AgentProgramTest {
+protected:
+    SharedTemporaryFolderTest() {
+        fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
+        environment.unset("XDG_RUNTIME_DIR");
+        environment.set("TMPDIR", shared.path().string());
+    }
+
+    std::string ownFolder(uid_t uid) const { return shared.file("whirlen-" + std::to_string(uid)); }
+
+    TemporaryFolder shared{"shared-tmp"};
+};
+
+TEST_F(SharedTemporaryFolderTest, TheAgentKeepsItsLockAndSocketInAFolderOfTheUsersOwn) {
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+
+    const std::string own = ownFolder(geteuid());
+    struct stat status {};
+    ASSERT_EQ(lstat(own.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_TRUE(fs::is_socket(own + "/pelwhirlenlisten"));
+    EXPECT_TRUE(fs::is_regular_file(own + "/" + kAgentInstanceName));
+    // Nothing of the agent's lies in the shared folder itself.
+    for (const auto& entry : fs::directory_iterator(shared.path())) {
+        EXPECT_EQ(entry.path().string(), own);
+    }
+}
+
+// A folder of that name that someone else made, or that is open to others, would let them
+// take the lock or listen first: the agent refuses it, says why, and puts nothing in it.
+TEST_F(SharedTemporaryFolderTest, AFolderOfThatNameNotTheUsersAloneIsRefusedAndLeftUnused) {
+    const std::string own = ownFolder(geteuid());
+    struct Case {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"open to others", 0777, geteuid(), "it is open to other users (mode 777, 700 needed)"},
+        {"another user's", 0700, geteuid() + 1,
+         "it belongs to user " + std::to_string(geteuid() + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != geteuid() && geteuid() != 0) {
+            continue;
+        }
+        ASSERT_TRUE(fs::create_directory(own));
+        ASSERT_EQ(chmod(own.c_str(), c.mode), 0);
+        ASSERT_EQ(chown(own.c_str(), c.owner, getegid()), 0);
+        AgentProcess refused(logFile(std::string("refused-") + c.what));
+        ASSERT_TRUE(refused.start());
+
+        EXPECT_EQ(refused.waitForExit(), -2) << refused.log();
+        EXPECT_NE(refused.log().find("E: Runtime folder is unusable: " + own + ": " + c.reason),
+                  std::string::npos)
+            << refused.log();
+        EXPECT_TRUE(fs::is_empty(own));
+        fs::remove_all(own);
+    }
+}
+
+// Two users share the temporary folder, the other one's agent started first: each agent
+// runs, with its lock and socket in a folder of its user's, and this user's agent answers
+// this user.
+TEST_F(SharedTemporaryFolderTest, TwoUsersEachRunAnAgent) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Runs only as root: it makes a second user with useradd and runs an "
+                        "agent as that user";
+    }
+    const TemporaryUser other;
+    ASSERT_TRUE(other.made()) << "useradd failed";
+    ASSERT_NE(other.uid(), 0u);
+    // The other agent's own data and an empty device tree it may read.
+    const std::string home = shared.file("home");
+    const std::string noDevices = shared.file("no-devices");
+    fs::create_directories(home);
+    fs::create_directories(noDevices);
+    ASSERT_EQ(chown(home.c_str(), other.uid(), other.gid()), 0);
+    AgentProcess theirs(logFile("theirs"));
+    theirs.runAs(other.uid(), other.gid());
+    {
+        ScopedEnvironment asOther;
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            asOther.set(name, home);
+        }
+        asOther.set("WHIRLEN_SYSFS_ROOT", noDevices);
+        asOther.set("WHIRLEN_DEV_ROOT", noDevices);
+        ASSERT_TRUE(theirs.start());
+    }
+    const std::string theirSocket = ownFolder(other.uid()) + "/pelwhirlenlisten";
+    ASSERT_TRUE(waitUntil([&] { return fs::is_socket(theirSocket); }, kPatience)) << theirs.log();
+
+    ASSERT_TRUE(agent.start());
+    EXPECT_TRUE(listBecomes({})) << agent.log();
+    EXPECT_TRUE(agent.isRunning()) << agent.log();
+    EXPECT_TRUE(theirs.isRunning()) << theirs.log();
+    struct stat status {};
+    ASSERT_EQ(lstat(ownFolder(other.uid()).c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, other.uid());
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
 TEST_F(AgentProgramTest, FollowsControllersPluggedInAndOut) {
