@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <system_error>
 
 #include <sys/socket.h>
@@ -30,7 +29,7 @@ IPCServer::~IPCServer() {
     stop();
 }
 
-void IPCServer::onMessage(const uint8_t* /*bytes*/, size_t /*length*/) {}
+void IPCServer::onMessage(ClientId /*sender*/, const uint8_t* /*bytes*/, size_t /*length*/) {}
 
 bool IPCServer::start() {
     if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
@@ -101,7 +100,7 @@ bool IPCServer::startListening() {
 
 void IPCServer::serverLoop() {
     std::vector<pollfd> fds;
-    std::vector<IPCFrame> frames;
+    std::vector<ReceivedFrame> frames;
     while (running_) {
         buildPollSet(fds);
         const int ready = ::poll(fds.data(), fds.size(), IPCWakeEvent::pollTimeout(pollTimeout_));
@@ -118,8 +117,8 @@ void IPCServer::serverLoop() {
             wake_.drain();
         }
         serviceClients(fds, frames);
-        for (const IPCFrame& frame : frames) {
-            onMessage(frame.data(), frame.size());
+        for (const ReceivedFrame& received : frames) {
+            onMessage(received.sender, received.frame.data(), received.frame.size());
         }
         frames.clear();
     }
@@ -132,14 +131,16 @@ void IPCServer::buildPollSet(std::vector<pollfd>& fds) {
     fds[kWakeIndex] = {wake_.fd(), POLLIN, 0};
     fds[kListenIndex] = {listenSocket_, POLLIN, 0};
     for (const Client& client : clients_) {
-        const short events = static_cast<short>(POLLIN | (client.pending.empty() ? 0 : POLLOUT));
+        // A hang-up is reported whatever is asked for, so a client held back still
+        // has its going noticed.
+        const short events = client.pending.empty() ? POLLIN : POLLOUT;
         fds.push_back({client.socket, events, 0});
     }
 }
 
 // Only this thread adds or erases clients, so the poll set built before the
 // wait still lines up with the list; broadcasts in between only mark clients.
-void IPCServer::serviceClients(const std::vector<pollfd>& fds, std::vector<IPCFrame>& frames) {
+void IPCServer::serviceClients(const std::vector<pollfd>& fds, std::vector<ReceivedFrame>& frames) {
     std::lock_guard lock(clientLock_);
     for (size_t i = 0; i + kFirstClientIndex < fds.size(); ++i) {
         Client& client = clients_[i];
@@ -147,9 +148,7 @@ void IPCServer::serviceClients(const std::vector<pollfd>& fds, std::vector<IPCFr
         // A client that a broadcast dropped may still have sent frames before
         // it went (a request, then close): they are read before it is closed.
         if (client.dropped || (events & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            if (!ipcReceiveFrames(client.socket, client.assembler, frames)) {
-                client.dropped = true;
-            }
+            receiveFrom(client, frames);
         }
         if (!client.dropped && (events & POLLOUT) != 0) {
             flushPending(client);
@@ -159,6 +158,16 @@ void IPCServer::serviceClients(const std::vector<pollfd>& fds, std::vector<IPCFr
     pruneDropped();
     if ((fds[kListenIndex].revents & POLLIN) != 0) {
         acceptClients();
+    }
+}
+
+void IPCServer::receiveFrom(Client& client, std::vector<ReceivedFrame>& frames) {
+    std::vector<IPCFrame> received;
+    if (!ipcReceiveFrames(client.socket, client.assembler, received)) {
+        client.dropped = true;
+    }
+    for (IPCFrame& frame : received) {
+        frames.push_back({client.id, std::move(frame)});
     }
 }
 
@@ -186,7 +195,7 @@ void IPCServer::addClient(int socket) {
         ::close(socket);
         return;
     }
-    clients_.push_back(Client{socket, {}, {}, false});
+    clients_.push_back(Client{++lastClientId_, socket, {}, {}, false});
 }
 
 void IPCServer::pruneDropped() {
@@ -199,7 +208,8 @@ void IPCServer::pruneDropped() {
     clients_.erase(dropped, clients_.end());
 }
 
-void IPCServer::broadcast(const IPCMessage& message) {
+template <typename Choice>
+void IPCServer::sendFrame(const IPCMessage& message, Choice chosen) {
     if (!message.isValid()) {
         return;
     }
@@ -211,7 +221,7 @@ void IPCServer::broadcast(const IPCMessage& message) {
     {
         std::lock_guard lock(clientLock_);
         for (Client& client : clients_) {
-            if (!client.dropped && sendOrQueue(client, bytes)) {
+            if (!client.dropped && chosen(client) && sendOrQueue(client, bytes)) {
                 serverMustLook = true;
             }
         }
@@ -221,39 +231,29 @@ void IPCServer::broadcast(const IPCMessage& message) {
     }
 }
 
-bool IPCServer::sendOrQueue(Client& client, const std::vector<uint8_t>& bytes) {
-    size_t sent = 0;
-    if (client.pending.empty()) {
-        const ssize_t result = ipcSend(client.socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
-        if (result < 0) {
-            client.dropped = true;
-            return true;
-        }
-        sent = static_cast<size_t>(result);
-    }
-    if (sent == bytes.size()) {
-        return false;
-    }
-    if (client.pending.size() + bytes.size() - sent > kMaxPendingBytes) {
+void IPCServer::broadcast(const IPCMessage& message) {
+    sendFrame(message, [](const Client&) { return true; });
+}
+
+void IPCServer::sendTo(ClientId client, const IPCMessage& message) {
+    sendFrame(message, [client](const Client& candidate) { return candidate.id == client; });
+}
+
+bool IPCServer::sendOrQueue(Client& client, std::vector<uint8_t> bytes) {
+    client.pending.push(std::move(bytes));
+    flushPending(client);
+    if (!client.dropped && client.pending.size() > kMaxPendingBytes) {
         LogManager::instance().log('W', "Dropped IPC client %d that does not read\n",
                                    client.socket);
         client.dropped = true;
-        return true;
     }
-    client.pending.insert(client.pending.end(), bytes.begin() + static_cast<std::ptrdiff_t>(sent),
-                          bytes.end());
-    return true;
+    return client.dropped || !client.pending.empty();
 }
 
 void IPCServer::flushPending(Client& client) {
-    const ssize_t sent =
-        ipcSend(client.socket, client.pending.data(), client.pending.size(), MSG_DONTWAIT);
-    if (sent < 0) {
+    if (!client.pending.flush(client.socket)) {
         client.dropped = true;
-        return;
     }
-    client.pending.erase(client.pending.begin(),
-                         client.pending.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
 size_t IPCServer::clientCount() const {

@@ -226,24 +226,28 @@ std::vector<ConnectedDevice> WhirlenEngine::connectedDevices() const {
     return records;
 }
 
-void WhirlenEngine::sendConnectedDevices() {
+IPCResponseConnectedDevices WhirlenEngine::listableDevices() const {
     IPCResponseConnectedDevices list;
     for (const ConnectedDevice& record : connectedDevices()) {
         if (isValidConnectedDevice(record)) {
             list.addDevice(record);
         }
     }
-    broadcast(list);
+    return list;
 }
 
-void WhirlenEngine::onMessage(const uint8_t* bytes, size_t length) {
+void WhirlenEngine::sendConnectedDevices() {
+    broadcast(listableDevices());
+}
+
+void WhirlenEngine::onMessage(ClientId sender, const uint8_t* bytes, size_t length) {
     IPCMessage frame(0u);
     if (!frame.deserialize(bytes, length)) {
         return;
     }
     switch (static_cast<IPCMessageType>(frame.type())) {
         case IPCMessageType::RequestDevices:
-            sendConnectedDevices();
+            sendTo(sender, listableDevices());
             break;
         case IPCMessageType::PrefsUpdate:
             reloadPreferences();

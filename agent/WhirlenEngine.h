@@ -20,6 +20,7 @@
 #include "platform/HidDevice.h"
 #include "platform/InputInjector.h"
 #include "shared/ipc/ConnectedDevice.h"
+#include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "shared/prefs/PreferencesStore.h"
 #include "shared/prefs/PreferencesUpdateSubscriber.h"
 
@@ -95,10 +96,10 @@ public:
     // Broadcasts the list of the devices that can be listed, also when empty.
     void sendConnectedDevices();
 
-    // Type 1 answers every client with the device list; type 3 reloads the
+    // Type 1 answers its sender with the device list; type 3 reloads the
     // preferences, whose load then rebuilds the binding tables. Frames that
     // fail the header check are ignored.
-    void onMessage(const uint8_t* bytes, size_t length) override;
+    void onMessage(ClientId sender, const uint8_t* bytes, size_t length) override;
     // Rebuilds every device's binding table and lets go of every locked click:
     // whatever profile or file it was locked under may have no control left
     // that lets it go.
@@ -126,6 +127,8 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
+    // The device list as the link sends it: the devices that can be listed.
+    IPCResponseConnectedDevices listableDevices() const;
     void onDeviceGone(ControllerDevice& device) override;
     void startReaper(std::function<void()> removal);
     // Joins the reapers that have finished, or all of them.

@@ -144,7 +144,7 @@ void BM_UpdateFrameToTables(benchmark::State& state) {
     }
     const std::vector<uint8_t> frame = prefsFrame();
     for (auto _ : state) {
-        rig.engine->onMessage(frame.data(), frame.size());
+        rig.engine->onMessage(IPCServer::ClientId{0}, frame.data(), frame.size());
     }
     state.counters["profiles"] = static_cast<double>(rig.store.profiles().size());
 }

@@ -14,8 +14,12 @@
 namespace {
 
 // The folder is checked first so that a missing or mistyped runtime folder is reported
-// as what it is, not as a failed open of some file in it.
+// as what it is, not as a failed open of some file in it. No folder at all has been
+// reported where it was refused.
 bool usableFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return false;
+    }
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         LogManager::instance().log('E', "Runtime folder is unusable: %s\n", folder.c_str());

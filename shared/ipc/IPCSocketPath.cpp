@@ -14,6 +14,9 @@ constexpr const char* kSocketName = "pelwhirlenlisten";
 
 std::string ipcSocketPath() {
     std::string path = runtimeFolder();
+    if (path.empty()) {
+        return path;
+    }
     if (path.back() != '/') {
         path += '/';
     }
@@ -23,6 +26,10 @@ std::string ipcSocketPath() {
 bool ipcSocketAddress(sockaddr_un& address, socklen_t& length) {
     const std::string path = ipcSocketPath();
     std::memset(&address, 0, sizeof(address));
+    // The folder's refusal has been logged.
+    if (path.empty()) {
+        return false;
+    }
     if (path.size() >= sizeof(address.sun_path)) {
         LogManager::instance().log('E', "IPC socket path is too long (%zu bytes): %s\n",
                                    path.size(), path.c_str());

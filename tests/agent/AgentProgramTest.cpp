@@ -2,13 +2,17 @@
 // X display, and talked to over its socket as the configuration program would.
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +34,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TemporaryUser.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TrayHost.h"
 #include "tests/support/TrayItemClient.h"
@@ -70,6 +76,9 @@ public:
 
     pid_t pid() const { return pid_; }
 
+    // Before start(): the agent runs as this user, with no groups but its own.
+    void runAs(uid_t uid, gid_t gid) { user_ = {uid, gid}; }
+
     // The code the program returned (-2 for 254, as main returned it); nullopt while it
     // runs on or when a signal ended it.
     std::optional<int> waitForExit() {
@@ -97,6 +106,10 @@ private:
         const int log = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
+        if (user_ && (setgroups(0, nullptr) != 0 || setgid(user_->second) != 0 ||
+                      setuid(user_->first) != 0)) {
+            _exit(126);
+        }
         char* argv[] = {const_cast<char*>(program_.c_str()), nullptr};
         execv(argv[0], argv);
         _exit(127);
@@ -106,6 +119,7 @@ private:
     const std::string program_;
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
+    std::optional<std::pair<uid_t, gid_t>> user_;
 };
 
 // The UUIDs the agent lists when asked over its socket; nullopt while it does not answer.
@@ -228,6 +242,114 @@ TEST_F(AgentProgramTest, AnUnusableRuntimeFolderIsAnErrorThatNamesItAndNoOtherAg
     }
 }
 
+// Without a session's runtime folder, in a temporary folder that every user shares (a
+// stand-in for /tmp here), the agent keeps its files in a folder of the user's own.
+class SharedTemporaryFolderTest : public AgentProgramTest {
+protected:
+    SharedTemporaryFolderTest() {
+        fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
+        environment.unset("XDG_RUNTIME_DIR");
+        environment.set("TMPDIR", shared.path().string());
+    }
+
+    std::string ownFolder(uid_t uid) const { return shared.file("whirlen-" + std::to_string(uid)); }
+
+    TemporaryFolder shared{"shared-tmp"};
+};
+
+TEST_F(SharedTemporaryFolderTest, TheAgentKeepsItsLockAndSocketInAFolderOfTheUsersOwn) {
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+
+    const std::string own = ownFolder(geteuid());
+    struct stat status {};
+    ASSERT_EQ(lstat(own.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_TRUE(fs::is_socket(own + "/pelwhirlenlisten"));
+    EXPECT_TRUE(fs::is_regular_file(own + "/" + kAgentInstanceName));
+    // Nothing of the agent's lies in the shared folder itself.
+    for (const auto& entry : fs::directory_iterator(shared.path())) {
+        EXPECT_EQ(entry.path().string(), own);
+    }
+}
+
+// A folder of that name that someone else made, or that is open to others, would let them
+// take the lock or listen first: the agent refuses it, says why, and puts nothing in it.
+TEST_F(SharedTemporaryFolderTest, AFolderOfThatNameNotTheUsersAloneIsRefusedAndLeftUnused) {
+    const std::string own = ownFolder(geteuid());
+    struct Case {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"open to others", 0777, geteuid(), "it is open to other users (mode 777, 700 needed)"},
+        {"another user's", 0700, geteuid() + 1,
+         "it belongs to user " + std::to_string(geteuid() + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != geteuid() && geteuid() != 0) {
+            continue;
+        }
+        ASSERT_TRUE(fs::create_directory(own));
+        ASSERT_EQ(chmod(own.c_str(), c.mode), 0);
+        ASSERT_EQ(chown(own.c_str(), c.owner, getegid()), 0);
+        AgentProcess refused(logFile(std::string("refused-") + c.what));
+        ASSERT_TRUE(refused.start());
+
+        EXPECT_EQ(refused.waitForExit(), -2) << refused.log();
+        EXPECT_NE(refused.log().find("E: Runtime folder is unusable: " + own + ": " + c.reason),
+                  std::string::npos)
+            << refused.log();
+        EXPECT_TRUE(fs::is_empty(own));
+        fs::remove_all(own);
+    }
+}
+
+// Two users share the temporary folder, the other one's agent started first: each agent
+// runs, with its lock and socket in a folder of its user's, and this user's agent answers
+// this user.
+TEST_F(SharedTemporaryFolderTest, TwoUsersEachRunAnAgent) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Runs only as root: it makes a second user with useradd and runs an "
+                        "agent as that user";
+    }
+    const TemporaryUser other;
+    ASSERT_TRUE(other.made()) << "useradd failed";
+    ASSERT_NE(other.uid(), 0u);
+    // The other agent's own data and an empty device tree it may read.
+    const std::string home = shared.file("home");
+    const std::string noDevices = shared.file("no-devices");
+    fs::create_directories(home);
+    fs::create_directories(noDevices);
+    ASSERT_EQ(chown(home.c_str(), other.uid(), other.gid()), 0);
+    AgentProcess theirs(logFile("theirs"));
+    theirs.runAs(other.uid(), other.gid());
+    {
+        ScopedEnvironment asOther;
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            asOther.set(name, home);
+        }
+        asOther.set("WHIRLEN_SYSFS_ROOT", noDevices);
+        asOther.set("WHIRLEN_DEV_ROOT", noDevices);
+        ASSERT_TRUE(theirs.start());
+    }
+    const std::string theirSocket = ownFolder(other.uid()) + "/pelwhirlenlisten";
+    ASSERT_TRUE(waitUntil([&] { return fs::is_socket(theirSocket); }, kPatience)) << theirs.log();
+
+    ASSERT_TRUE(agent.start());
+    EXPECT_TRUE(listBecomes({})) << agent.log();
+    EXPECT_TRUE(agent.isRunning()) << agent.log();
+    EXPECT_TRUE(theirs.isRunning()) << theirs.log();
+    struct stat status {};
+    ASSERT_EQ(lstat(ownFolder(other.uid()).c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, other.uid());
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
 TEST_F(AgentProgramTest, FollowsControllersPluggedInAndOut) {
     ASSERT_TRUE(agent.start());
     ASSERT_TRUE(listBecomes({})) << agent.log();
@@ -266,6 +388,73 @@ TEST_F(AgentProgramTest, AHeaderWithACorruptLengthCostsOnlyItselfAndTheNextReque
     ASSERT_EQ(answer.size(), 1u) << agent.log();
     ASSERT_TRUE(list.deserialize(answer[0].data(), answer[0].size()));
     EXPECT_EQ(list.devices().size(), 1u);
+    EXPECT_TRUE(agent.isRunning());
+}
+
+// Sends device-list requests as fast as the agent takes them and reads nothing; true once
+// the agent holds it back (its socket takes nothing more for a second) or drops it, false
+// when the agent took the whole budget.
+bool floodWithRequests(int socket, size_t budget) {
+    std::vector<uint8_t> requests;
+    const std::vector<uint8_t> request = IPCMessage(IPCMessageType::RequestDevices).serialize();
+    while (requests.size() < 64 * 1024) {
+        requests.insert(requests.end(), request.begin(), request.end());
+    }
+    for (size_t sent = 0; sent < budget;) {
+        const ssize_t took =
+            send(socket, requests.data(), requests.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (took > 0) {
+            sent += static_cast<size_t>(took);
+            continue;
+        }
+        if (took < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return true;
+        }
+        pollfd room{socket, POLLOUT, 0};
+        if (poll(&room, 1, 1000) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One client that asks without end and never reads is held back by its own socket; the
+// others get the answers to their own requests and nothing of its: neither the raw client
+// that reads only when it has asked, nor the configuration program's client that reads
+// all the time.
+TEST_F(AgentProgramTest, AClientThatFloodsRequestsAndNeverReadsCostsTheOthersNothing) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({"4800010002"})) << agent.log();
+    ipctest::AnnouncingClient program;
+    program.setKeepAliveInterval(1h);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.received.waitForCount(1)) << agent.log();
+    const int asking = ipctest::connectRaw();
+    const int flooding = ipctest::connectRaw();
+    ASSERT_GE(asking, 0);
+    ASSERT_GE(flooding, 0);
+
+    EXPECT_TRUE(floodWithRequests(flooding, 16 * 1024 * 1024)) << agent.log();
+
+    // Exactly its answer, each time it asks.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(
+            ipctest::sendRaw(asking, IPCMessage(IPCMessageType::RequestDevices).serialize()));
+        const std::vector<IPCFrame> answer = ipctest::readFrames(asking, 1);
+        ASSERT_EQ(answer.size(), 1u) << round;
+        IPCResponseConnectedDevices list;
+        ASSERT_TRUE(list.deserialize(answer[0].data(), answer[0].size()));
+        EXPECT_EQ(list.devices().size(), 1u);
+    }
+    ASSERT_TRUE(program.sendMessage(IPCMessage(IPCMessageType::RequestDevices)));
+    EXPECT_TRUE(program.received.waitForCount(2));
+    program.stop();
+    EXPECT_EQ(program.received.frames().size(), 2u);
+    EXPECT_EQ(program.connections, 1);
+    EXPECT_EQ(agent.log().find("Dropped IPC client"), std::string::npos) << agent.log();
+    close(asking);
+    close(flooding);
     EXPECT_TRUE(agent.isRunning());
 }
 

@@ -27,16 +27,16 @@ IPCResponseConnectedDevices deviceList() {
     return list;
 }
 
-// Records every frame and, like the engine, answers a device-list request with
-// a broadcast from the server thread.
+// Records every frame and, like the engine, answers a device-list request to
+// its sender from the server thread.
 class RecordingServer : public IPCServer {
 public:
     ~RecordingServer() override { stop(); }
 
-    void onMessage(const uint8_t* bytes, size_t length) override {
+    void onMessage(ClientId sender, const uint8_t* bytes, size_t length) override {
         received.add(bytes, length);
         if (length >= IPCMessage::kHeaderSize && bytes[2] == 1) {
-            broadcast(deviceList());
+            sendTo(sender, deviceList());
         }
     }
 
@@ -120,7 +120,7 @@ TEST_F(IPCServerTest, FramesArriveWholeThroughNoiseAndKeepAliveBytes) {
     EXPECT_EQ(frames[1], prefsBytes);
 }
 
-TEST_F(IPCServerTest, HandlerBroadcastFromTheServerThreadReachesTheClient) {
+TEST_F(IPCServerTest, HandlerAnswerFromTheServerThreadReachesTheClient) {
     ASSERT_TRUE(server.start());
     const int client = connectClient();
     ASSERT_TRUE(sendRaw(client, kRequestFrame));
@@ -177,8 +177,9 @@ TEST_F(IPCServerTest, ClientClosingJustBeforeABroadcastLeavesTheOthersServed) {
     // Sent to a socket whose peer has gone: must cost no SIGPIPE.
     server.broadcast(deviceList());
     server.broadcast(deviceList());
-    // Its request still counts, and its answer reaches those still there.
-    EXPECT_EQ(readFrames(staying, 3).size(), 3u);
+    // Its request is still handled, though its answer has nobody to go to.
+    EXPECT_TRUE(server.received.waitForCount(1));
+    EXPECT_EQ(readFrames(staying, 2).size(), 2u);
     ASSERT_TRUE(clientsBecome(1));
     ASSERT_TRUE(sendRaw(staying, kRequestFrame));
     EXPECT_EQ(readFrames(staying, 1).size(), 1u);
@@ -213,7 +214,7 @@ TEST_F(IPCServerTest, ClientsBeyondTheLimitAreClosedAtAccept) {
     ASSERT_GE(extra, 0);
     EXPECT_TRUE(ipctest::peerClosed(extra));
     EXPECT_EQ(server.clientCount(), IPCServer::kMaxClients);
-    ASSERT_TRUE(sendRaw(sockets.back() == extra ? sockets.front() : sockets.back(), kRequestFrame));
+    ASSERT_TRUE(sendRaw(sockets.front(), kRequestFrame));
     EXPECT_EQ(readFrames(sockets.front(), 1).size(), 1u);
 }
 

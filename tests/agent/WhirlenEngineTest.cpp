@@ -409,7 +409,7 @@ TEST_F(WhirlenEngineTest, DeviceUsesTheProfileBoundToItsUuid) {
     EXPECT_EQ(boundComment("/dev/hidraw1", 0), "default");
 }
 
-TEST_F(WhirlenEngineTest, RequestFromAClientAnswersEveryClientWithTheListedDevices) {
+TEST_F(WhirlenEngineTest, RequestIsAnsweredToItsSenderAndADeviceChangeToEveryClient) {
     startEngine(maxDocument(json::array()));
     plug("/dev/hidraw1", kMaxProduct, "0102");
     plug("/dev/hidraw2", kUnlistedProduct, "0103");
@@ -422,17 +422,16 @@ TEST_F(WhirlenEngineTest, RequestFromAClientAnswersEveryClientWithTheListedDevic
     client.setKeepAliveInterval(1h);
     ASSERT_TRUE(client.start());
     ASSERT_TRUE(client.received.waitForCount(1));
-    const auto frames = readFrames(watcher, 1);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(client.received.frames()[0], frames[0]);
-    const auto lists = listsOf(frames);
+    const auto lists = listsOf(client.received.frames());
+    ASSERT_EQ(lists.size(), 1u);
     ASSERT_EQ(lists[0].size(), 1u);
     EXPECT_EQ(lists[0][0].uuid, "480102");
     EXPECT_EQ(lists[0][0].model, 1u);
     EXPECT_EQ(lists[0][0].deviceType, 1u);
     EXPECT_TRUE(lists[0][0].wired);
 
-    // A device change goes to both as well.
+    // A device change goes to both, and it is the first thing the watcher gets: the
+    // answer to the other's request never came to it.
     plug("/dev/hidraw3", kLiteProduct, "0104");
     ASSERT_TRUE(client.received.waitForCount(2));
     const auto after = readFrames(watcher, 1);
@@ -467,13 +466,15 @@ TEST_F(WhirlenEngineTest, PreferencesUpdateWhoseLengthExceedsItsBytesIsIgnored) 
     writePreferences(maxDocument({binding(0, "keypress", "after")}));
     const Bytes frame = prefsFrame();
 
-    engine->onMessage(frame.data(), frame.size() - 1);
+    // From no client: a reload answers nobody.
+    const IPCServer::ClientId sender = 0;
+    engine->onMessage(sender, frame.data(), frame.size() - 1);
     Bytes overstated = frame;
     overstated[6] = static_cast<uint8_t>(overstated[6] + 1);
-    engine->onMessage(overstated.data(), overstated.size());
+    engine->onMessage(sender, overstated.data(), overstated.size());
     EXPECT_EQ(boundComment("/dev/hidraw0", 0), "before");
 
-    engine->onMessage(frame.data(), frame.size());
+    engine->onMessage(sender, frame.data(), frame.size());
     EXPECT_EQ(boundComment("/dev/hidraw0", 0), "after");
 }
 

@@ -131,4 +131,29 @@ TEST_F(InstanceLockTest, ARefusalTellsAHeldLockFromOneThatCannotBeMade) {
     EXPECT_EQ(refusal, Refusal::None);
 }
 
+// Without a session's runtime folder, the lock lives in the user's own folder in the
+// temporary folder, where both programs look for it; a folder there that others may
+// write to takes no lock.
+TEST_F(InstanceLockTest, WithoutASessionFolderTheLockLivesInTheUsersOwnFolder) {
+    const std::string own = folder.file("whirlen-" + std::to_string(geteuid()));
+    environment.unset("XDG_RUNTIME_DIR");
+    environment.set("TMPDIR", folder.path().string());
+    {
+        const std::unique_ptr<InstanceLock> held = InstanceLock::acquire(kName);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->path(), own + "/" + kName);
+        EXPECT_TRUE(InstanceLock::isHeld(kName));
+    }
+    std::filesystem::remove_all(own);
+
+    ASSERT_TRUE(std::filesystem::create_directory(own));
+    std::filesystem::permissions(own, std::filesystem::perms::all);
+    InstanceLock::Refusal refusal = InstanceLock::Refusal::None;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(InstanceLock::acquire(kName, &refusal), nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(refusal, InstanceLock::Refusal::Unusable);
+    EXPECT_TRUE(std::filesystem::is_empty(own));
+}
+
 }  // namespace

@@ -277,22 +277,32 @@ TEST_F(WhirlenUiProgramTest, StartsTheAgentBesideItOnceWhileTheAgentsLockIsFree)
     ::close(listener);
 }
 
+// Also without the session's runtime folder, where the agent keeps its lock and socket in
+// a folder of the user's own in the temporary folder (here a stand-in for /tmp): the
+// program looks for both there.
 TEST_F(WhirlenUiProgramTest, NeverStartsTheAgentWhileItsLockIsHeld) {
-    const auto agent = InstanceLock::acquire(kAgentInstanceName);
-    ASSERT_TRUE(agent);
-    const int listener = ipctest::listenRaw();
-    ASSERT_GE(listener, 0);
-    ChildProcess ui;
-    ASSERT_TRUE(ui.start({program()}));
+    for (const bool sessionFolder : {true, false}) {
+        SCOPED_TRACE(sessionFolder ? "XDG_RUNTIME_DIR" : "TMPDIR alone");
+        if (!sessionFolder) {
+            environment.unset("XDG_RUNTIME_DIR");
+            environment.set("TMPDIR", runtime.path().string());
+        }
+        const auto agent = InstanceLock::acquire(kAgentInstanceName);
+        ASSERT_TRUE(agent);
+        const int listener = ipctest::listenRaw();
+        ASSERT_GE(listener, 0);
+        ChildProcess ui;
+        ASSERT_TRUE(ui.start({program()}));
 
-    // Connected and talking, so long past the point where it would have started the agent.
-    const int link = ipctest::acceptRaw(listener);
-    ASSERT_GE(link, 0);
-    EXPECT_FALSE(ipctest::readFrames(link, 1).empty());
-    ui.stop();
-    EXPECT_TRUE(agentStarts().empty());
-    ::close(link);
-    ::close(listener);
+        // Connected and talking, so long past the point where it would have started the agent.
+        const int link = ipctest::acceptRaw(listener);
+        ASSERT_GE(link, 0);
+        EXPECT_FALSE(ipctest::readFrames(link, 1).empty());
+        ui.stop();
+        EXPECT_TRUE(agentStarts().empty());
+        ::close(link);
+        ::close(listener);
+    }
 }
 
 TEST_F(WhirlenUiProgramTest, ATerminationSignalEndsItAsAClosedWindowDoesWithZero) {
