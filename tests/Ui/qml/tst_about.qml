@@ -528,6 +528,44 @@ WindowStandIn {
             compare(cloud.count("upload"), uploads + data.uploads)
         }
 
+        readonly property string damagedDocument: '{"MajorVersion":"one","MinorVersion":0}'
+
+        // The question the cloud's copy asks at the sign-in's sync, saved at that date.
+        function cloudOrLocalQuestion() {
+            return Strings.cloudOrLocalConfigQuestion.arg("2024-05-01 12:34:56").arg("5")
+        }
+
+        // Each step waits for its question, then presses its answer.
+        function answerInTurn(steps) {
+            steps.forEach(function (step) {
+                tryCompare(testCase, "shownTitle", step[0], 10000)
+                pressButton(alerts, step[1])
+            })
+        }
+
+        // The cloud's copy taken over a damaged file, on either road that takes it: the
+        // damaged bytes are set aside first, as the start's notice says.
+        function test_cloudCopyOverADamagedFileKeepsIt_data() {
+            return [{
+                    "tag": "cloud",
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion]]
+                }, {
+                    "tag": "local, then the cloud's to repair it",
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion], [Strings.cloudUploadConfigQuestion, Strings.yesLabel], [Strings.cloudUploadInvalidConfigQuestion, Strings.yesLabel]]
+                }]
+        }
+
+        function test_cloudCopyOverADamagedFileKeepsIt(data) {
+            windowFixture.usePreferences(damagedDocument)
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, true)
+            signInUntil(cloudOrLocalQuestion())
+            answerInTurn(data.steps)
+            tryCompare(testCase, "shownTitle", Strings.settingsSyncedLabel, 10000)
+            compare(windowFixture.damagedPreferences(), damagedDocument)
+            compare(JSON.parse(windowFixture.savedPreferences()).MajorVersion, 1)
+            windowFixture.useFactoryPreferences()
+        }
+
         // The account popup's sync asks the same question; its sign-out reaches the identity
         // service and leaves the window signed out.
         function test_accountSyncAndSignOut() {
