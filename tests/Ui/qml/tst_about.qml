@@ -99,6 +99,9 @@ WindowStandIn {
         readonly property string shownTitle: alerts.currentAlertInShow ? alerts.currentAlertInShow.alertTitle : ""
 
         function cleanup() {
+            // A sync left asking ends here: a question closed below is answered no, and the
+            // next question of the same sync would come up in the next test.
+            about.configSyncController.abortSynchronization()
             about.updateDialogues.checkingTimer.interval = 1000
             about.updateDialogues.stopChecking()
             account.visible = false
@@ -564,6 +567,73 @@ WindowStandIn {
             compare(windowFixture.damagedPreferences(), damagedDocument)
             compare(JSON.parse(windowFixture.savedPreferences()).MajorVersion, 1)
             windowFixture.useFactoryPreferences()
+        }
+
+        // Closes the alert in show as a user does without answering it.
+        function dismiss(how) {
+            if (how === "cross") {
+                var cross = Find.first(alerts, function (each) {
+                    return each.accessibleName === Strings.closeLabel && each.visible
+                })
+                verify(cross, "the alert's cross")
+                mouseClick(cross)
+            } else {
+                keyClick(Qt.Key_Escape)
+            }
+        }
+
+        // A sync question closed without an answer is answered no: the sync ends, and the
+        // next one reaches the service.
+        function test_closedSyncQuestionFreesTheQueue_data() {
+            return [{
+                    "tag": "cross",
+                    "how": "cross"
+                }, {
+                    "tag": "Escape",
+                    "how": "Escape"
+                }]
+        }
+
+        function test_closedSyncQuestionFreesTheQueue(data) {
+            windowFixture.useFactoryPreferences()
+            var before = windowFixture.savedPreferences()
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, true)
+            var uploads = cloud.count("upload")
+            syncReports.clear()
+            signInUntil(cloudOrLocalQuestion())
+            dismiss(data.how)
+            tryCompare(testCase, "shownTitle", Strings.cloudUploadConfigQuestion, 10000)
+            dismiss(data.how)
+            waitForReport(syncReports, 17)
+            compare(shownTitle, "")
+            var asked = cloud.count("info")
+            about.configSyncController.startSync(false)
+            tryCompare(testCase, "shownTitle", cloudOrLocalQuestion(), 10000)
+            compare(cloud.count("info"), asked + 1)
+            compare(cloud.count("upload"), uploads)
+            compare(windowFixture.savedPreferences(), before)
+        }
+
+        // An update question closed without an answer is answered no: the update ends, and
+        // the next check reaches the service.
+        function test_closedUpdateQuestionFreesTheQueue_data() {
+            return test_closedSyncQuestionFreesTheQueue_data()
+        }
+
+        function test_closedUpdateQuestionFreesTheQueue(data) {
+            appController.downloadPermission = false
+            cloud.offerUpdate(true)
+            var installers = cloud.count("installer")
+            updateReports.clear()
+            pressCheck()
+            tryCompare(testCase, "shownTitle", Strings.newSoftwareUpdateFoundWantToDownloadLabel, 10000)
+            dismiss(data.how)
+            waitForReport(updateReports, 12)
+            var checks = cloud.count("check")
+            pressCheck()
+            tryCompare(testCase, "shownTitle", Strings.newSoftwareUpdateFoundWantToDownloadLabel, 10000)
+            compare(cloud.count("check"), checks + 1)
+            compare(cloud.count("installer"), installers)
         }
 
         // The account popup's sync asks the same question; its sign-out reaches the identity
