@@ -649,16 +649,16 @@
         <translation>Vil du uploade din konfiguration til skyen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Vil du nulstille konfigurationen i skyen til standard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Både denne konfiguration og konfigurationen i skyen er ugyldige. Vil du nulstille denne konfiguration til standardindstillingerne? Konfigurationen i skyen forbliver uændret.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Konfigurationen i skyen er ugyldig. Vil du erstatte den med denne?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Denne konfiguration er ugyldig. Vil du nulstille den til standard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Denne konfiguration er ugyldig. Vil du erstatte den med konfigurationen i skyen?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

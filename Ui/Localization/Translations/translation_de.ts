@@ -649,16 +649,16 @@
         <translation>Ihre Konfiguration in die Cloud hochladen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Die Konfiguration in der Cloud auf den Standard zurücksetzen?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Diese Konfiguration und die Konfiguration in der Cloud sind beide ungültig. Diese Konfiguration auf die Standardeinstellungen zurücksetzen? Die Konfiguration in der Cloud bleibt unverändert.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Die Konfiguration in der Cloud ist ungültig. Durch diese ersetzen?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Diese Konfiguration ist ungültig. Auf den Standard zurücksetzen?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Diese Konfiguration ist ungültig. Durch die Konfiguration in der Cloud ersetzen?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

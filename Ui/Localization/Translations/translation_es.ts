@@ -649,16 +649,16 @@
         <translation>¿Subir su configuración a la nube?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>¿Restablecer la configuración de la nube a los valores predeterminados?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Esta configuración y la configuración de la nube no son válidas. ¿Restablecer esta configuración a los ajustes predeterminados? La configuración de la nube no se modifica.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configuración de la nube no es válida. ¿Reemplazarla por esta?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Esta configuración no es válida. ¿Restablecer los valores predeterminados?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Esta configuración no es válida. ¿Reemplazarla por la configuración de la nube?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Lähetetäänkö määrityksesi pilveen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Palautetaanko pilvessä oleva määritys oletusarvoihin?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Sekä tämä määritys että pilvessä oleva määritys ovat virheellisiä. Palautetaanko tämä määritys oletusasetuksiin? Pilvessä oleva määritys pysyy ennallaan.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Pilvessä oleva määritys on virheellinen. Korvataanko se tällä?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Tämä määritys on virheellinen. Palautetaanko se oletusarvoihin?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Tämä määritys on virheellinen. Korvataanko se pilvessä olevalla määrityksellä?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Envoyer votre configuration vers le cloud ?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Rétablir la configuration par défaut dans le cloud ?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Cette configuration et celle du cloud ne sont pas valides. Rétablir les paramètres par défaut pour cette configuration ? Celle du cloud reste telle quelle.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configuration dans le cloud n’est pas valide. La remplacer par celle-ci ?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Cette configuration n’est pas valide. Rétablir la configuration par défaut ?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Cette configuration n’est pas valide. La remplacer par la configuration du cloud ?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Caricare la configurazione nel cloud?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Ripristinare la configurazione predefinita nel cloud?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Questa configurazione e quella nel cloud non sono valide. Ripristinare le impostazioni predefinite per questa configurazione? Quella nel cloud resta invariata.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configurazione nel cloud non è valida. Sostituirla con questa?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Questa configurazione non è valida. Ripristinare quella predefinita?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Questa configurazione non è valida. Sostituirla con la configurazione nel cloud?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

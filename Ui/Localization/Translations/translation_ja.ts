@@ -649,16 +649,16 @@
         <translation>構成をクラウドにアップロードしますか?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>クラウドの構成をデフォルトに戻しますか?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>この構成とクラウドの構成はどちらも無効です。この構成をデフォルト設定に戻しますか? クラウドの構成はそのまま残ります。</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>クラウドの構成が無効です。この構成で置き換えますか?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>この構成は無効です。デフォルトに戻しますか?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>この構成は無効です。クラウドの構成で置き換えますか?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

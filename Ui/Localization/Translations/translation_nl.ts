@@ -649,16 +649,16 @@
         <translation>Je configuratie naar de cloud uploaden?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>De configuratie in de cloud terugzetten naar de standaard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Deze configuratie en de configuratie in de cloud zijn allebei ongeldig. Deze configuratie terugzetten naar de standaardinstellingen? De configuratie in de cloud blijft ongewijzigd.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>De configuratie in de cloud is ongeldig. Vervangen door deze?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Deze configuratie is ongeldig. Terugzetten naar de standaard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Deze configuratie is ongeldig. Vervangen door de configuratie in de cloud?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Vil du laste opp konfigurasjonen din til skyen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Vil du tilbakestille konfigurasjonen i skyen til standard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Både denne konfigurasjonen og konfigurasjonen i skyen er ugyldige. Vil du tilbakestille denne konfigurasjonen til standardinnstillingene? Konfigurasjonen i skyen forblir uendret.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Konfigurasjonen i skyen er ugyldig. Vil du erstatte den med denne?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Denne konfigurasjonen er ugyldig. Vil du tilbakestille den til standard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Denne konfigurasjonen er ugyldig. Vil du erstatte den med konfigurasjonen i skyen?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Enviar sua configuração para a nuvem?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Restaurar a configuração na nuvem para o padrão?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Esta configuração e a configuração na nuvem são inválidas. Restaurar esta configuração para os ajustes padrão? A configuração na nuvem permanece como está.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>A configuração na nuvem é inválida. Substituí-la por esta?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Esta configuração é inválida. Restaurá-la para o padrão?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Esta configuração é inválida. Substituí-la pela configuração na nuvem?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

@@ -649,16 +649,16 @@
         <translation>Vill du ladda upp din konfiguration till molnet?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Vill du återställa konfigurationen i molnet till standard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Både den här konfigurationen och konfigurationen i molnet är ogiltiga. Vill du återställa den här konfigurationen till standardinställningarna? Konfigurationen i molnet förblir oförändrad.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Konfigurationen i molnet är ogiltig. Vill du ersätta den med den här?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Den här konfigurationen är ogiltig. Vill du återställa den till standard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Den här konfigurationen är ogiltig. Vill du ersätta den med konfigurationen i molnet?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>

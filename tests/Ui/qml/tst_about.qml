@@ -569,6 +569,76 @@ WindowStandIn {
             windowFixture.useFactoryPreferences()
         }
 
+        // Each question says what its Yes does, and Yes does it: states 6, 7, 10 and 11.
+        function test_questionSaysWhatYesDoes_data() {
+            return [{
+                    "tag": "6 the cloud's copy is broken: upload this one",
+                    "damaged": false,
+                    "validCopy": false,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion]],
+                    "question": Strings.cloudDownloadInvalidConfigQuestion,
+                    "says": "Replace it with this one?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 1,
+                    "file": "kept"
+                }, {
+                    "tag": "7 keep the local one: upload it",
+                    "damaged": false,
+                    "validCopy": true,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion]],
+                    "question": Strings.cloudUploadConfigQuestion,
+                    "says": "Upload your configuration to the cloud?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 1,
+                    "file": "kept"
+                }, {
+                    "tag": "10 this one is broken: take the cloud's",
+                    "damaged": true,
+                    "validCopy": true,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion], [Strings.cloudUploadConfigQuestion, Strings.yesLabel]],
+                    "question": Strings.cloudUploadInvalidConfigQuestion,
+                    "says": "Replace it with the configuration in the cloud?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 0,
+                    "file": "cloud"
+                }, {
+                    "tag": "11 both are broken: reset this one",
+                    "damaged": true,
+                    "validCopy": false,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion], [Strings.cloudDownloadInvalidConfigQuestion, Strings.yesLabel]],
+                    "question": Strings.cloudSyncResetToDefaultQuestion,
+                    "says": "Reset this configuration to the default settings?",
+                    "result": Strings.configResetCompletedLabel,
+                    "uploads": 0,
+                    "file": "factory"
+                }]
+        }
+
+        function test_questionSaysWhatYesDoes(data) {
+            windowFixture.useFactoryPreferences()
+            var factory = windowFixture.savedPreferences()
+            if (data.damaged)
+                windowFixture.usePreferences(damagedDocument)
+            var before = windowFixture.savedPreferences()
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, data.validCopy)
+            var uploads = cloud.count("upload")
+            signInUntil(cloudOrLocalQuestion())
+            answerInTurn(data.steps)
+            tryCompare(testCase, "shownTitle", data.question, 10000)
+            verify(shownTitle.indexOf(data.says) >= 0, shownTitle)
+            pressButton(alerts, Strings.yesLabel)
+            tryCompare(testCase, "shownTitle", data.result, 10000)
+            compare(cloud.count("upload"), uploads + data.uploads)
+            var saved = windowFixture.savedPreferences()
+            if (data.file === "kept")
+                compare(saved, before)
+            else if (data.file === "factory")
+                compare(saved, factory)
+            else
+                compare(JSON.parse(saved).MinorVersion, JSON.parse(factory).MinorVersion + 1)
+            windowFixture.useFactoryPreferences()
+        }
+
         // Closes the alert in show as a user does without answering it.
         function dismiss(how) {
             if (how === "cross") {
@@ -702,7 +772,7 @@ WindowStandIn {
                 grabImage(mainWindow).save(screenshotsFolder + "/ui-about-" + what + "-" + theme + "-" + language + ".png")
             }
             var updateStates = [["checking", 1, 0], ["download", 3, 0], ["progress", 5, 425], ["install", 6, 0], ["uptodate", 9, 0]]
-            var syncStates = [["upload", 7, 0], ["syncprogress", 5, 300], ["synced", 13, 0]]
+            var syncStates = [["upload", 7, 0], ["repairlocal", 10, 0], ["reset", 11, 0], ["syncprogress", 5, 300], ["synced", 13, 0]]
             for (var t = 0; t < themes.length; ++t) {
                 PelvaneThemesManager.currentThemeIndex = t
                 for (var l = 0; l < languages.length; ++l) {
