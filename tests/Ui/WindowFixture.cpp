@@ -98,6 +98,14 @@ QString WindowFixture::damagedPreferences() const {
     return bytesIfAny(damagedPreferencesFilePath());
 }
 
+QString WindowFixture::savedSettings() const {
+    return bytesIfAny(ApplicationManager::instance().settings().settingsFilePath());
+}
+
+QString WindowFixture::settingsFilePath() const {
+    return QString::fromStdString(ApplicationManager::instance().settings().settingsFilePath());
+}
+
 void WindowFixture::blockSettingsFolder() {
     std::error_code code;
     fs::rename(settingsDirectory(), keptSettingsFolder(), code);

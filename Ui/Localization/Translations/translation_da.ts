@@ -1413,6 +1413,11 @@
         <translation>Din ændring kunne ikke gemmes i %1: %2. Den bliver i dette vindue, og den næste ændring, der kan gemmes, gemmer den også. Hvis programmet lukkes inden da, går ændringen tabt.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Din indstilling kunne ikke gemmes i %1: %2. Den gælder, indtil programmet lukkes, og den næste indstilling, du ændrer, og som kan gemmes, gemmer den også.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>der er ikke mere plads på disken</translation>
     </message>

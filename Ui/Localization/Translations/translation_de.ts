@@ -1413,6 +1413,11 @@
         <translation>Ihre Änderung konnte nicht in %1 gespeichert werden: %2. Sie bleibt in diesem Fenster erhalten, und die nächste Änderung, die sich speichern lässt, speichert sie mit. Wird das Programm vorher beendet, geht die Änderung verloren.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Ihre Einstellung konnte nicht in %1 gespeichert werden: %2. Sie gilt, bis das Programm beendet wird, und die nächste Einstellung, die Sie ändern und die sich speichern lässt, speichert sie mit.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>auf dem Datenträger ist kein Platz mehr frei</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>No se pudo guardar el cambio en %1: %2. Se mantiene en esta ventana, y el próximo cambio que se pueda guardar lo guardará también. Si el programa se cierra antes, el cambio se perderá.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>No se pudo guardar su ajuste en %1: %2. Se mantiene hasta que se cierre el programa, y el próximo ajuste que cambie y que se pueda guardar lo guardará también.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>no queda espacio en el disco</translation>
     </message>

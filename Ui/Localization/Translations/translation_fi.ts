@@ -1413,6 +1413,11 @@
         <translation>Muutostasi ei voitu tallentaa tiedostoon %1: %2. Se säilyy tässä ikkunassa, ja seuraava muutos, joka voidaan tallentaa, tallentaa myös sen. Jos ohjelma suljetaan ennen sitä, muutos menetetään.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Asetustasi ei voitu tallentaa tiedostoon %1: %2. Se on voimassa, kunnes ohjelma suljetaan, ja seuraava muuttamasi asetus, joka voidaan tallentaa, tallentaa myös sen.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>levyllä ei ole enää tilaa</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>Votre modification n’a pas pu être enregistrée dans %1 : %2. Elle reste dans cette fenêtre, et la prochaine modification qui pourra être enregistrée l’enregistrera aussi. Si le programme se ferme avant, la modification est perdue.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Votre paramètre n’a pas pu être enregistré dans %1 : %2. Il reste en vigueur jusqu’à la fermeture du programme, et le prochain paramètre modifié qui pourra être enregistré l’enregistrera aussi.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>il n’y a plus de place sur le disque</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>Impossibile salvare la modifica in %1: %2. La modifica rimane in questa finestra, e la prossima modifica che si potrà salvare la salverà insieme. Se il programma si chiude prima, la modifica va persa.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Non è stato possibile salvare l’impostazione in %1: %2. Resta valida fino alla chiusura del programma, e la prossima impostazione modificata che si potrà salvare la salverà insieme.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>non c’è più spazio sul disco</translation>
     </message>

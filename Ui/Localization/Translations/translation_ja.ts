@@ -1413,6 +1413,11 @@
         <translation>変更を %1 に保存できませんでした: %2。変更はこのウィンドウに残り、次に保存できる変更を行ったときに一緒に保存されます。それまでにプログラムを終了すると、変更は失われます。</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>設定を %1 に保存できませんでした: %2。設定はプログラムを終了するまで有効です。次に変更した設定を保存できたときに、この設定も一緒に保存されます。</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>ディスクに空き容量がありません</translation>
     </message>

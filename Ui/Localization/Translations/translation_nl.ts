@@ -1413,6 +1413,11 @@
         <translation>Uw wijziging kon niet worden opgeslagen in %1: %2. Ze blijft in dit venster staan, en de volgende wijziging die wel kan worden opgeslagen, slaat ook deze op. Wordt het programma eerder afgesloten, dan gaat de wijziging verloren.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Je instelling kon niet worden opgeslagen in %1: %2. Ze blijft gelden tot het programma sluit, en de volgende instelling die je wijzigt en die kan worden opgeslagen, slaat haar ook op.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>er is geen ruimte meer op de schijf</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>Endringen din kunne ikke lagres i %1: %2. Den blir værende i dette vinduet, og den neste endringen som kan lagres, lagrer den også. Hvis programmet avsluttes før det, går endringen tapt.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Innstillingen din kunne ikke lagres i %1: %2. Den gjelder til programmet avsluttes, og den neste innstillingen du endrer som kan lagres, lagrer den også.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>det er ikke mer plass på disken</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>Não foi possível salvar sua alteração em %1: %2. Ela continua nesta janela, e a próxima alteração que puder ser salva a salvará também. Se o programa for encerrado antes disso, a alteração será perdida.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Não foi possível salvar seu ajuste em %1: %2. Ele vale até o programa ser fechado, e o próximo ajuste que você alterar e que puder ser salvo o salvará também.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>não há mais espaço no disco</translation>
     </message>

@@ -1413,6 +1413,11 @@
         <translation>Din ändring kunde inte sparas i %1: %2. Den finns kvar i det här fönstret, och nästa ändring som kan sparas sparar den också. Om programmet avslutas innan dess går ändringen förlorad.</translation>
     </message>
     <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Din inställning kunde inte sparas i %1: %2. Den gäller tills programmet avslutas, och nästa inställning du ändrar som kan sparas sparar den också.</translation>
+    </message>
+    <message>
         <source>there is no room left on the disk</source>
         <translation>det finns inget utrymme kvar på disken</translation>
     </message>
