@@ -38,7 +38,8 @@ Window {
                                        connectScreen.visible = false
         onSoftwareUpdateCompleted: mainWindow.showSoftwareUpdateCompleted()
         onPreferencesDamaged: keptAs => mainWindow.showPreferencesDamaged(keptAs)
-        onPreferencesNotSaved: (file, cause, reason) => mainWindow.showPreferencesNotSaved(file, cause, reason)
+        onPreferencesNotSaved: (file, cause, reason) => mainWindow.showNotSaved(Strings.preferencesNotSavedText, file, cause, reason)
+        onSettingsNotSaved: (file, cause, reason) => mainWindow.showNotSaved(Strings.settingsNotSavedText, file, cause, reason)
         onCurrentUiThemeIndexChanged: PelvaneThemesManager.currentThemeIndex = currentUiThemeIndex
         onShowSecurityAndPrivacyMessage: macSecurityPopup.visible = true
         onShowMoveAppMessage: macMoveApplicationPopup.visible = true
@@ -181,9 +182,10 @@ Window {
         Alerts.notice(Strings.preferencesDamagedText.arg(keptAs), Strings.confirmationButtonText, 9999)
     }
 
-    // The change stays in the window: the alert only tells why the file does not hold it.
-    function showPreferencesNotSaved(file, cause, reason) {
-        Alerts.notice(Strings.preferencesNotSavedText.arg(file).arg(Strings.saveFailureCausesText[cause] || reason), Strings.confirmationButtonText, 9999)
+    // The change stays in the window: the alert only tells, in text, where and why the file
+    // does not hold it.
+    function showNotSaved(text, file, cause, reason) {
+        Alerts.notice(text.arg(file).arg(Strings.saveFailureCausesText[cause] || reason), Strings.confirmationButtonText, 9999)
     }
 
     visible: true

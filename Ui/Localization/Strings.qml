@@ -185,6 +185,8 @@ Item {
     readonly property string preferencesDamagedText: qsTr("Your preferences could not be read, so the defaults are shown. The damaged file is set aside as %1 before anything is saved over it.")
     //: %1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system's own words)
     readonly property string preferencesNotSavedText: qsTr("Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.")
+    //: %1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system's own words)
+    readonly property string settingsNotSavedText: qsTr("Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.")
     // Why a change could not be saved, by the cause the program gives (SaveResult::Cause);
     // an empty entry stands for the system's own words.
     readonly property var saveFailureCausesText: ["", qsTr("there is no room left on the disk"), qsTr("the disk is read-only"), qsTr("you may not write there"), qsTr("a file or folder is in the way"), qsTr("its folder is missing")]
@@ -203,9 +205,9 @@ Item {
     readonly property string cloudOrLocalConfigYesMsgQuestion: qsTr("Cloud")
     readonly property string cloudOrLocalConfigNoMsgQuestion: qsTr("Local")
     readonly property string cloudUploadConfigQuestion: qsTr("Upload your configuration to the cloud?")
-    readonly property string cloudSyncResetToDefaultQuestion: qsTr("Reset the configuration in the cloud to the default?")
+    readonly property string cloudSyncResetToDefaultQuestion: qsTr("This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.")
     readonly property string cloudDownloadInvalidConfigQuestion: qsTr("The configuration in the cloud is invalid. Replace it with this one?")
-    readonly property string cloudUploadInvalidConfigQuestion: qsTr("This configuration is invalid. Reset it to the default?")
+    readonly property string cloudUploadInvalidConfigQuestion: qsTr("This configuration is invalid. Replace it with the configuration in the cloud?")
     readonly property string downloadingConfigCloud: qsTr("Downloading the configuration...")
     readonly property string configDownloadCanceledLabel: qsTr("The download was cancelled.")
     readonly property string uploadingConfigCloud: qsTr("Uploading the configuration...")

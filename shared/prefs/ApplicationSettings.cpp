@@ -7,6 +7,7 @@
 #include <istream>
 #include <optional>
 
+#include "shared/prefs/ApplicationSettingsNotifyInterface.h"
 #include "shared/prefs/AtomicWrite.h"
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/LogManager.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr std::array<int32_t, 4> kUpdateCheckIntervals = {43200, 86400, 172800, 259200};
 // 0 turns the notification check off.
 constexpr std::array<int32_t, 5> kNotificationCheckIntervals = {0, 300, 600, 900, 1200};
+
+// The mode the file always had: readable by the agent and by every user.
+constexpr mode_t kSettingsFileMode = 0644;
 
 constexpr std::string_view kVersionStart = "####STAMP_START####";
 constexpr std::string_view kVersionEnd = "####STAMP_END####";
@@ -232,8 +236,34 @@ std::string ApplicationSettings::toText() const {
     return text;
 }
 
-bool ApplicationSettings::save() const {
-    return writeFileAtomically(settingsFilePath(), toText());
+SaveResult ApplicationSettings::save() const {
+    const std::string path = settingsFilePath();
+    int error = 0;
+    if (writeFileAtomically(path, toText(), kSettingsFileMode, &error)) {
+        return {};
+    }
+    return SaveResult::failed(path, error);
+}
+
+void ApplicationSettings::saveOrTell() const {
+    const SaveResult saved = save();
+    if (saved.held()) {
+        return;
+    }
+    for (ApplicationSettingsNotifyInterface* subscriber : subscribers_) {
+        subscriber->onSettingsNotSaved(saved);
+    }
+}
+
+void ApplicationSettings::subscribe(ApplicationSettingsNotifyInterface* subscriber) {
+    if (subscriber != nullptr &&
+        std::ranges::find(subscribers_, subscriber) == subscribers_.end()) {
+        subscribers_.push_back(subscriber);
+    }
+}
+
+void ApplicationSettings::unsubscribe(ApplicationSettingsNotifyInterface* subscriber) {
+    std::erase(subscribers_, subscriber);
 }
 
 std::vector<int32_t> ApplicationSettings::softwareCheckForUpdatesIntervals() const {
@@ -259,7 +289,7 @@ bool ApplicationSettings::update(T& field, T value) {
         return false;
     }
     field = value;
-    save();
+    saveOrTell();
     return true;
 }
 
@@ -292,6 +322,6 @@ bool ApplicationSettings::setUiTheme(int32_t theme) {
 
 void ApplicationSettings::setLanguage(int32_t language) {
     if (!update(language_, language) && !fileExists(settingsFilePath())) {
-        save();
+        saveOrTell();
     }
 }

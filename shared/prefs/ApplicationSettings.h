@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/prefs/SaveResult.h"
+
+class ApplicationSettingsNotifyInterface;
+
 // The program-wide settings that belong to no controller (language, install
 // folder, update and sync permissions, file logging, cloud environment,
 // theme), kept in the INI file "ApplicationSettings.ini", plus the build's
@@ -51,8 +55,8 @@ public:
     void parseLines(std::istream& in);
     // Applies one "key=value" line; unknown keys and bad values change nothing.
     void parseLine(std::string_view line);
-    // Replaces the file atomically with toText(); false (logged) on failure.
-    bool save() const;
+    // Replaces the file atomically with toText(); tells why not (logged) on failure.
+    SaveResult save() const;
     // The file's contents as save() writes them.
     std::string toText() const;
 
@@ -79,7 +83,8 @@ public:
     std::string buildString() const;
 
     // Each setter saves the file at once when it changes the value and does
-    // nothing otherwise. A failed save is logged; the new value stays in memory.
+    // nothing otherwise. A failed save is logged and told to the subscribers; the
+    // new value stays in memory.
     // The interval is deliberately not checked against the allowed list.
     void setSoftwareCheckForUpdatesInterval(int32_t seconds);
     void setSoftwareCheckForUpdatesPermission(bool permission);
@@ -92,9 +97,16 @@ public:
     // that the first language choice always leaves a settings file behind.
     void setLanguage(int32_t language);
 
+    // The subscribers are told of failed saves, in subscription order; subscribe and
+    // unsubscribe on the thread that sets the values.
+    void subscribe(ApplicationSettingsNotifyInterface* subscriber);
+    void unsubscribe(ApplicationSettingsNotifyInterface* subscriber);
+
 private:
     template <typename T>
     bool update(T& field, T value);
+    // Saves and tells the subscribers when that fails.
+    void saveOrTell() const;
     void applyValue(std::string_view key, const std::string& value);
     void applyNumber(std::string_view key, int32_t number);
 
@@ -112,4 +124,5 @@ private:
     std::string logDir_;
     int32_t cloudEnv_ = 0;
     int32_t uiTheme_ = 0;
+    std::vector<ApplicationSettingsNotifyInterface*> subscribers_;
 };

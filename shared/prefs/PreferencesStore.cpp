@@ -247,6 +247,21 @@ SaveResult PreferencesStore::writeJsonFile(const std::string& path) {
     return replaceFile(path, text);
 }
 
+SaveResult PreferencesStore::installDefaultFile(const std::string& text) {
+    {
+        std::lock_guard lock(dataLock_);
+        const std::string path = paths().defaultFile;
+        const SaveResult written = replaceFile(path, text);
+        if (!written.held()) {
+            return written;
+        }
+        noteDefaultFileSaved(path, written);
+        replacePending_ = true;
+    }
+    load();
+    return {};
+}
+
 SaveResult PreferencesStore::saveProfileBind() {
     std::lock_guard lock(dataLock_);
     const SaveResult saved =

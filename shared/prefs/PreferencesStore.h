@@ -110,6 +110,10 @@ public:
     SaveResult save();
     // Writes the default-file document to path, atomically.
     SaveResult writeJsonFile(const std::string& path);
+    // Puts a whole default-file text (a copy from elsewhere) in place of the default file,
+    // setting a damaged one aside first, and loads it as reload(false) and load() do. When
+    // the text cannot be written, the file and the store stay as they are.
+    SaveResult installDefaultFile(const std::string& text);
     void loadProfileBind();
     SaveResult saveProfileBind();
     nlohmann::json profileBindToJson() const;

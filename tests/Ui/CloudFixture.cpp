@@ -34,6 +34,17 @@ const std::map<QString, std::string> kPaths = {
 };
 const std::string kInstallerBytes = "an installer that is never run";
 
+// The local preference document, or the factory's where the local one could not be taken.
+nlohmann::json usablePreferences() {
+    nlohmann::json local =
+        nlohmann::json::parse(readFileBytes(defaultPreferencesFilePath()), nullptr, false);
+    if (local.is_object() && local.contains("MajorVersion") &&
+        local["MajorVersion"].is_number_integer()) {
+        return local;
+    }
+    return nlohmann::json::parse(readFileBytes(WHIRLEN_BACKUP_PREFERENCES_FILE));
+}
+
 std::string success(nlohmann::json answer) {
     answer["result"] = "success";
     return answer.dump();
@@ -80,8 +91,7 @@ void CloudFixture::offerUpdate(bool newer, int delayMs) {
 void CloudFixture::offerCloudCopy(const QString& lastUpdateDate, int configVersion, bool valid) {
     std::string copy = "not a configuration";
     if (valid) {
-        nlohmann::json document =
-            nlohmann::json::parse(readFileBytes(defaultPreferencesFilePath()));
+        nlohmann::json document = usablePreferences();
         document["MinorVersion"] = document.value("MinorVersion", 0) + 1;
         copy = document.dump();
     }

@@ -22,8 +22,9 @@ public:
     // The version check offers a version newer than this build, with its installer, or none;
     // its answer leaves after delayMs.
     Q_INVOKABLE void offerUpdate(bool newer, int delayMs = 0);
-    // The cloud holds a copy other than the local preference file, saved at lastUpdateDate
-    // with configVersion; an invalid copy holds no configuration. Uploads are accepted.
+    // The cloud holds a copy other than the local preference file (the factory's where the
+    // local one is damaged), saved at lastUpdateDate with configVersion; an invalid copy
+    // holds no configuration. Uploads are accepted.
     Q_INVOKABLE void offerCloudCopy(const QString& lastUpdateDate, int configVersion, bool valid);
     // The cloud holds the local preference file as it is now.
     Q_INVOKABLE void offerLocalCopy();

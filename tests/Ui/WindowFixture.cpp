@@ -22,6 +22,15 @@ fs::path keptSettingsFolder() {
     return settingsDirectory() + ".kept";
 }
 
+std::string damagedPreferencesFilePath() {
+    return defaultPreferencesFilePath() + ".damaged";
+}
+
+// The file's bytes, empty when it is not there.
+QString bytesIfAny(const std::string& path) {
+    return fs::exists(path) ? QString::fromStdString(readFileBytes(path)) : QString();
+}
+
 // Empty when the files are in place, else why not.
 std::string writePreferenceFiles(const std::string& document) {
     std::error_code code;
@@ -60,7 +69,10 @@ void WindowFixture::setEngine(QJSEngine* engine) {
 }
 
 void WindowFixture::usePreferences(const QString& document) {
-    const std::string error = writePreferenceFiles(document.toStdString());
+    std::error_code removed;
+    fs::remove(damagedPreferencesFilePath(), removed);
+    const std::string error = removed ? "cannot remove " + damagedPreferencesFilePath()
+                                      : writePreferenceFiles(document.toStdString());
     if (!error.empty()) {
         fail(QString::fromStdString("The preference files are not in place: " + error));
         return;
@@ -80,6 +92,18 @@ QString WindowFixture::savedPreferences() const {
 
 QString WindowFixture::preferencesFilePath() const {
     return QString::fromStdString(defaultPreferencesFilePath());
+}
+
+QString WindowFixture::damagedPreferences() const {
+    return bytesIfAny(damagedPreferencesFilePath());
+}
+
+QString WindowFixture::savedSettings() const {
+    return bytesIfAny(ApplicationManager::instance().settings().settingsFilePath());
+}
+
+QString WindowFixture::settingsFilePath() const {
+    return QString::fromStdString(ApplicationManager::instance().settings().settingsFilePath());
 }
 
 void WindowFixture::blockSettingsFolder() {

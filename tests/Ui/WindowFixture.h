@@ -23,13 +23,18 @@ public:
     void setEngine(QJSEngine* engine);
 
     // Replaces the preference files with document (JSON text) and no device bindings, and
-    // has the program load them.
+    // has the program load them. A copy of a damaged file kept from before goes.
     Q_INVOKABLE void usePreferences(const QString& document);
     // The same with the factory document.
     Q_INVOKABLE void useFactoryPreferences();
     // The default preference file as it stands.
     Q_INVOKABLE QString savedPreferences() const;
     Q_INVOKABLE QString preferencesFilePath() const;
+    // What the program set aside as "<preference file>.damaged"; empty when nothing is there.
+    Q_INVOKABLE QString damagedPreferences() const;
+    // The application settings file as it stands, empty when there is none, and its path.
+    Q_INVOKABLE QString savedSettings() const;
+    Q_INVOKABLE QString settingsFilePath() const;
     // Puts a file in place of the settings folder, so that every save into it fails (root
     // is not held back by permissions), and the folder back again. Freeing a folder that
     // is not blocked does nothing, so a test's cleanup can always call it.

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "shared/prefs/ApplicationSettings.h"
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/PreferencesStore.h"
 #include "shared/prefs/SaveResult.h"
@@ -92,9 +93,11 @@ ApplicationController::ApplicationController(ApplicationManager& manager, QObjec
     connectSignals();
     onConfigurationDevicesUpdated();
     manager_.preferencesStore().subscribe(this);
+    manager_.settings().subscribe(this);
 }
 
 ApplicationController::~ApplicationController() {
+    manager_.settings().unsubscribe(this);
     manager_.preferencesStore().unsubscribe(this);
     deleteDeviceControllers();
     emit listDeviceControllersUpdated();
@@ -187,6 +190,11 @@ void ApplicationController::onPreferencesNotSaved(const SaveResult& failure) {
     emit preferencesNotSaved(QString::fromStdString(failure.file()),
                              static_cast<int>(failure.cause()),
                              QString::fromStdString(failure.reason()));
+}
+
+void ApplicationController::onSettingsNotSaved(const SaveResult& failure) {
+    emit settingsNotSaved(QString::fromStdString(failure.file()), static_cast<int>(failure.cause()),
+                          QString::fromStdString(failure.reason()));
 }
 
 void ApplicationController::onUpdateProfiles() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/prefs/ApplicationSettingsNotifyInterface.h"
 #include "shared/prefs/PreferencesUpdateSubscriber.h"
 #include "ui/app/AlertsController.h"
 #include "ui/app/AuthController.h"
@@ -24,7 +25,9 @@ class ApplicationManager;
 // The main window's view model: the product bar's device controllers and the selection,
 // the profile and macro controllers, the application contexts, the settings, and the
 // preference edits the window makes.
-class ApplicationController : public QObject, public PreferencesUpdateSubscriber {
+class ApplicationController : public QObject,
+                              public PreferencesUpdateSubscriber,
+                              public ApplicationSettingsNotifyInterface {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<DeviceController> listDeviceControllers READ listDeviceControllers
                    NOTIFY listDeviceControllersUpdated)
@@ -150,6 +153,8 @@ public:
     // Called by the store on the main thread, where the agent link hands its reloads.
     void onPreferencesUpdated() override;
     void onPreferencesNotSaved(const SaveResult& failure) override;
+    // Called by the settings on the main thread, where the window sets them.
+    void onSettingsNotSaved(const SaveResult& failure) override;
 
     bool selectDeviceById(const std::string& deviceId);
     void onConfigurationDevicesUpdated();
@@ -193,6 +198,9 @@ signals:
     // A change could not be saved to file: cause is a SaveResult::Cause, reason the system's
     // words for it. The store holds the change until a save holds.
     void preferencesNotSaved(const QString& file, int cause, const QString& reason);
+    // A setting could not be saved to file (cause and reason as above); it holds for the run
+    // and goes into the file with the next save that holds.
+    void settingsNotSaved(const QString& file, int cause, const QString& reason);
 
 private:
     static qsizetype deviceCount(QQmlListProperty<DeviceController>* list);

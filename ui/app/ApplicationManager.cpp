@@ -109,11 +109,12 @@ void ApplicationManager::connectSync() {
     configSyncManager_->setEnvironment(
         {PlatformInfo::platformName(), settings_.versionString(),
          [store] { return store->configVersion(); },
-         [store, link] {
-             // The store takes a whole new document only after this reload.
-             store->reload(false);
-             store->load();
+         [store, link](const std::string& text) {
+             if (!store->installDefaultFile(text).held()) {
+                 return false;
+             }
              announcePreferences(link);
+             return true;
          },
          [onMainThread, store, link] {
              onMainThread([store, link] { announceEdit(link, store->reload(true)); });

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "shared/prefs/AtomicWrite.h"
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/LogManager.h"
@@ -52,11 +51,11 @@ void ConfigSyncProcedure::setSkipQuestion(bool skipQuestion) {
     skipQuestion_ = skipQuestion;
 }
 
-void ConfigSyncProcedure::setActions(std::function<void()> installed,
+void ConfigSyncProcedure::setActions(std::function<bool(const std::string&)> install,
                                      std::function<void()> resetPreferences,
                                      std::function<void(std::function<void()>)> onStoreThread) {
     Turn turn(*this);
-    installed_ = std::move(installed);
+    install_ = std::move(install);
     resetPreferences_ = std::move(resetPreferences);
     onStoreThread_ = std::move(onStoreThread);
 }
@@ -293,12 +292,9 @@ void ConfigSyncProcedure::finishInstall() {
 }
 
 uint32_t ConfigSyncProcedure::writeInstall(const std::string& contents) {
-    if (!writeFileAtomically(defaultPreferencesFilePath(), contents)) {
+    if (!install_ || !install_(contents)) {
         logError("Unable to install the downloaded configuration");
         return kDownloadFailed;
-    }
-    if (installed_) {
-        installed_();
     }
     removeIfExists(downloadPath());
     return kDone;

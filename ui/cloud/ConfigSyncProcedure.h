@@ -48,9 +48,10 @@ public:
         std::string platform;
         std::string softwareVersion;
         std::function<int32_t()> configVersion;
-        // Right after the default preference file was replaced, on the same thread: the store
-        // takes it up and the agent is told.
-        std::function<void()> installed;
+        // Puts the checked download in place of the default preference file (through the
+        // store, which sets a damaged file aside first and takes the new one up) and tells
+        // the agent; false when the file could not be written.
+        std::function<bool(const std::string&)> install;
         // The default preference file is reset from its backup and loaded.
         std::function<void()> resetPreferences;
         // Runs work on the thread that saves the preferences, later. A downloaded file is
@@ -65,7 +66,8 @@ public:
     void setPlatform(const std::string& platform);
     void setSoftwareVersion(const std::string& softwareVersion);
     void setSkipQuestion(bool skipQuestion);
-    void setActions(std::function<void()> installed, std::function<void()> resetPreferences,
+    void setActions(std::function<bool(const std::string&)> install,
+                    std::function<void()> resetPreferences,
                     std::function<void(std::function<void()>)> onStoreThread = {});
 
     // Each ignored unless its question is asked.
@@ -109,7 +111,7 @@ private:
     bool skipQuestion_ = false;
     bool cloudFileInvalid_ = false;
     bool localFileInvalid_ = false;
-    std::function<void()> installed_;
+    std::function<bool(const std::string&)> install_;
     std::function<void()> resetPreferences_;
     std::function<void(std::function<void()>)> onStoreThread_;
     // The checked download, while it waits for the store's thread.

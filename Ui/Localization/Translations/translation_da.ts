@@ -649,16 +649,16 @@
         <translation>Vil du uploade din konfiguration til skyen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Vil du nulstille konfigurationen i skyen til standard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Både denne konfiguration og konfigurationen i skyen er ugyldige. Vil du nulstille denne konfiguration til standardindstillingerne? Konfigurationen i skyen forbliver uændret.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Konfigurationen i skyen er ugyldig. Vil du erstatte den med denne?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Denne konfiguration er ugyldig. Vil du nulstille den til standard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Denne konfiguration er ugyldig. Vil du erstatte den med konfigurationen i skyen?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Din ændring kunne ikke gemmes i %1: %2. Den bliver i dette vindue, og den næste ændring, der kan gemmes, gemmer den også. Hvis programmet lukkes inden da, går ændringen tabt.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Din indstilling kunne ikke gemmes i %1: %2. Den gælder, indtil programmet lukkes, og den næste indstilling, du ændrer, og som kan gemmes, gemmer den også.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

@@ -649,16 +649,16 @@
         <translation>Ihre Konfiguration in die Cloud hochladen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Die Konfiguration in der Cloud auf den Standard zurücksetzen?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Diese Konfiguration und die Konfiguration in der Cloud sind beide ungültig. Diese Konfiguration auf die Standardeinstellungen zurücksetzen? Die Konfiguration in der Cloud bleibt unverändert.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Die Konfiguration in der Cloud ist ungültig. Durch diese ersetzen?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Diese Konfiguration ist ungültig. Auf den Standard zurücksetzen?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Diese Konfiguration ist ungültig. Durch die Konfiguration in der Cloud ersetzen?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Ihre Änderung konnte nicht in %1 gespeichert werden: %2. Sie bleibt in diesem Fenster erhalten, und die nächste Änderung, die sich speichern lässt, speichert sie mit. Wird das Programm vorher beendet, geht die Änderung verloren.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Ihre Einstellung konnte nicht in %1 gespeichert werden: %2. Sie gilt, bis das Programm beendet wird, und die nächste Einstellung, die Sie ändern und die sich speichern lässt, speichert sie mit.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

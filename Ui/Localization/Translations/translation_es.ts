@@ -649,16 +649,16 @@
         <translation>¿Subir su configuración a la nube?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>¿Restablecer la configuración de la nube a los valores predeterminados?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Esta configuración y la configuración de la nube no son válidas. ¿Restablecer esta configuración a los ajustes predeterminados? La configuración de la nube no se modifica.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configuración de la nube no es válida. ¿Reemplazarla por esta?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Esta configuración no es válida. ¿Restablecer los valores predeterminados?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Esta configuración no es válida. ¿Reemplazarla por la configuración de la nube?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>No se pudo guardar el cambio en %1: %2. Se mantiene en esta ventana, y el próximo cambio que se pueda guardar lo guardará también. Si el programa se cierra antes, el cambio se perderá.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>No se pudo guardar su ajuste en %1: %2. Se mantiene hasta que se cierre el programa, y el próximo ajuste que cambie y que se pueda guardar lo guardará también.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

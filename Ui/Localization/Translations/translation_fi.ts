@@ -649,16 +649,16 @@
         <translation>Lähetetäänkö määrityksesi pilveen?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Palautetaanko pilvessä oleva määritys oletusarvoihin?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Sekä tämä määritys että pilvessä oleva määritys ovat virheellisiä. Palautetaanko tämä määritys oletusasetuksiin? Pilvessä oleva määritys pysyy ennallaan.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Pilvessä oleva määritys on virheellinen. Korvataanko se tällä?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Tämä määritys on virheellinen. Palautetaanko se oletusarvoihin?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Tämä määritys on virheellinen. Korvataanko se pilvessä olevalla määrityksellä?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Muutostasi ei voitu tallentaa tiedostoon %1: %2. Se säilyy tässä ikkunassa, ja seuraava muutos, joka voidaan tallentaa, tallentaa myös sen. Jos ohjelma suljetaan ennen sitä, muutos menetetään.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Asetustasi ei voitu tallentaa tiedostoon %1: %2. Se on voimassa, kunnes ohjelma suljetaan, ja seuraava muuttamasi asetus, joka voidaan tallentaa, tallentaa myös sen.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

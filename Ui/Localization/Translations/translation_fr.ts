@@ -649,16 +649,16 @@
         <translation>Envoyer votre configuration vers le cloud ?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Rétablir la configuration par défaut dans le cloud ?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Cette configuration et celle du cloud ne sont pas valides. Rétablir les paramètres par défaut pour cette configuration ? Celle du cloud reste telle quelle.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configuration dans le cloud n’est pas valide. La remplacer par celle-ci ?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Cette configuration n’est pas valide. Rétablir la configuration par défaut ?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Cette configuration n’est pas valide. La remplacer par la configuration du cloud ?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Votre modification n’a pas pu être enregistrée dans %1 : %2. Elle reste dans cette fenêtre, et la prochaine modification qui pourra être enregistrée l’enregistrera aussi. Si le programme se ferme avant, la modification est perdue.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Votre paramètre n’a pas pu être enregistré dans %1 : %2. Il reste en vigueur jusqu’à la fermeture du programme, et le prochain paramètre modifié qui pourra être enregistré l’enregistrera aussi.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

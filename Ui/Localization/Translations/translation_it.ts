@@ -649,16 +649,16 @@
         <translation>Caricare la configurazione nel cloud?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Ripristinare la configurazione predefinita nel cloud?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Questa configurazione e quella nel cloud non sono valide. Ripristinare le impostazioni predefinite per questa configurazione? Quella nel cloud resta invariata.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>La configurazione nel cloud non è valida. Sostituirla con questa?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Questa configurazione non è valida. Ripristinare quella predefinita?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Questa configurazione non è valida. Sostituirla con la configurazione nel cloud?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Impossibile salvare la modifica in %1: %2. La modifica rimane in questa finestra, e la prossima modifica che si potrà salvare la salverà insieme. Se il programma si chiude prima, la modifica va persa.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Non è stato possibile salvare l’impostazione in %1: %2. Resta valida fino alla chiusura del programma, e la prossima impostazione modificata che si potrà salvare la salverà insieme.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

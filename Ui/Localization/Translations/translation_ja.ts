@@ -649,16 +649,16 @@
         <translation>構成をクラウドにアップロードしますか?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>クラウドの構成をデフォルトに戻しますか?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>この構成とクラウドの構成はどちらも無効です。この構成をデフォルト設定に戻しますか? クラウドの構成はそのまま残ります。</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>クラウドの構成が無効です。この構成で置き換えますか?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>この構成は無効です。デフォルトに戻しますか?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>この構成は無効です。クラウドの構成で置き換えますか?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>変更を %1 に保存できませんでした: %2。変更はこのウィンドウに残り、次に保存できる変更を行ったときに一緒に保存されます。それまでにプログラムを終了すると、変更は失われます。</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>設定を %1 に保存できませんでした: %2。設定はプログラムを終了するまで有効です。次に変更した設定を保存できたときに、この設定も一緒に保存されます。</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

@@ -649,16 +649,16 @@
         <translation>Je configuratie naar de cloud uploaden?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>De configuratie in de cloud terugzetten naar de standaard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Deze configuratie en de configuratie in de cloud zijn allebei ongeldig. Deze configuratie terugzetten naar de standaardinstellingen? De configuratie in de cloud blijft ongewijzigd.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>De configuratie in de cloud is ongeldig. Vervangen door deze?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Deze configuratie is ongeldig. Terugzetten naar de standaard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Deze configuratie is ongeldig. Vervangen door de configuratie in de cloud?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Uw wijziging kon niet worden opgeslagen in %1: %2. Ze blijft in dit venster staan, en de volgende wijziging die wel kan worden opgeslagen, slaat ook deze op. Wordt het programma eerder afgesloten, dan gaat de wijziging verloren.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Je instelling kon niet worden opgeslagen in %1: %2. Ze blijft gelden tot het programma sluit, en de volgende instelling die je wijzigt en die kan worden opgeslagen, slaat haar ook op.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

@@ -649,16 +649,16 @@
         <translation>Enviar sua configuração para a nuvem?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Restaurar a configuração na nuvem para o padrão?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Esta configuração e a configuração na nuvem são inválidas. Restaurar esta configuração para os ajustes padrão? A configuração na nuvem permanece como está.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>A configuração na nuvem é inválida. Substituí-la por esta?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Esta configuração é inválida. Restaurá-la para o padrão?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Esta configuração é inválida. Substituí-la pela configuração na nuvem?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Não foi possível salvar sua alteração em %1: %2. Ela continua nesta janela, e a próxima alteração que puder ser salva a salvará também. Se o programa for encerrado antes disso, a alteração será perdida.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Não foi possível salvar seu ajuste em %1: %2. Ele vale até o programa ser fechado, e o próximo ajuste que você alterar e que puder ser salvo o salvará também.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

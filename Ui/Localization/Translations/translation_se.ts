@@ -649,16 +649,16 @@
         <translation>Vill du ladda upp din konfiguration till molnet?</translation>
     </message>
     <message>
-        <source>Reset the configuration in the cloud to the default?</source>
-        <translation>Vill du återställa konfigurationen i molnet till standard?</translation>
+        <source>This configuration and the configuration in the cloud are both invalid. Reset this configuration to the default settings? The configuration in the cloud stays as it is.</source>
+        <translation>Både den här konfigurationen och konfigurationen i molnet är ogiltiga. Vill du återställa den här konfigurationen till standardinställningarna? Konfigurationen i molnet förblir oförändrad.</translation>
     </message>
     <message>
         <source>The configuration in the cloud is invalid. Replace it with this one?</source>
         <translation>Konfigurationen i molnet är ogiltig. Vill du ersätta den med den här?</translation>
     </message>
     <message>
-        <source>This configuration is invalid. Reset it to the default?</source>
-        <translation>Den här konfigurationen är ogiltig. Vill du återställa den till standard?</translation>
+        <source>This configuration is invalid. Replace it with the configuration in the cloud?</source>
+        <translation>Den här konfigurationen är ogiltig. Vill du ersätta den med konfigurationen i molnet?</translation>
     </message>
     <message>
         <source>Downloading the configuration...</source>
@@ -1411,6 +1411,11 @@
         <source>Your change could not be saved to %1: %2. It stays in this window, and the next change you make that can be saved saves it too. If the program ends before then, the change is lost.</source>
         <extracomment>%1 is the path of the preference file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
         <translation>Din ändring kunde inte sparas i %1: %2. Den finns kvar i det här fönstret, och nästa ändring som kan sparas sparar den också. Om programmet avslutas innan dess går ändringen förlorad.</translation>
+    </message>
+    <message>
+        <source>Your setting could not be saved to %1: %2. It holds until the program ends, and the next setting you change that can be saved saves it too.</source>
+        <extracomment>%1 is the path of the settings file, %2 why it could not be written (one of the reasons below, or the system&apos;s own words)</extracomment>
+        <translation>Din inställning kunde inte sparas i %1: %2. Den gäller tills programmet avslutas, och nästa inställning du ändrar som kan sparas sparar den också.</translation>
     </message>
     <message>
         <source>there is no room left on the disk</source>

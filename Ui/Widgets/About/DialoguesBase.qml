@@ -27,17 +27,21 @@ QtObject {
             progressState = 0
     }
 
-    function show(record) {
+    // dismissed runs when the user closes the alert (its cross), not when these dialogues do.
+    function show(record, dismissed) {
         record.alertCloseCallback = function () {
+            var byUser = dialogues.isOpen(record)
             dialogues.forget(record)
+            if (byUser && dismissed)
+                dismissed()
         }
         openRecords.push(record)
         Alerts.show(record)
     }
 
     function closeRecord(record) {
-        Alerts.close(record)
         forget(record)
+        Alerts.close(record)
     }
 
     // Every alert opened here, shown or waiting behind another one.
@@ -45,6 +49,8 @@ QtObject {
         openRecords.slice().forEach(closeRecord)
     }
 
+    // A question closed without an answer (its cross, Escape) is answered no: the procedure
+    // that asks it must not wait for ever, and every later one behind it.
     function question(title, yes, no, respond) {
         var record = Alerts.record(UiActionsTypes.alertBoxTypeNormal, title, [])
         var answer = function (value) {
@@ -53,8 +59,12 @@ QtObject {
                 dialogues.closeRecord(record)
             }
         }
-        record.alertButtons = [Alerts.button(yes, answer(1)), Alerts.button(no, answer(0))]
-        show(record)
+        var noButton = Alerts.button(no, answer(0))
+        noButton.onCancel = true
+        record.alertButtons = [Alerts.button(yes, answer(1)), noButton]
+        show(record, function () {
+            respond(0)
+        })
     }
 
     function message(title) {

@@ -99,6 +99,9 @@ WindowStandIn {
         readonly property string shownTitle: alerts.currentAlertInShow ? alerts.currentAlertInShow.alertTitle : ""
 
         function cleanup() {
+            // A sync left asking ends here: a question closed below is answered no, and the
+            // next question of the same sync would come up in the next test.
+            about.configSyncController.abortSynchronization()
             about.updateDialogues.checkingTimer.interval = 1000
             about.updateDialogues.stopChecking()
             account.visible = false
@@ -528,6 +531,181 @@ WindowStandIn {
             compare(cloud.count("upload"), uploads + data.uploads)
         }
 
+        readonly property string damagedDocument: '{"MajorVersion":"one","MinorVersion":0}'
+
+        // The question the cloud's copy asks at the sign-in's sync, saved at that date.
+        function cloudOrLocalQuestion() {
+            return Strings.cloudOrLocalConfigQuestion.arg("2024-05-01 12:34:56").arg("5")
+        }
+
+        // Each step waits for its question, then presses its answer.
+        function answerInTurn(steps) {
+            steps.forEach(function (step) {
+                tryCompare(testCase, "shownTitle", step[0], 10000)
+                pressButton(alerts, step[1])
+            })
+        }
+
+        // The cloud's copy taken over a damaged file, on either road that takes it: the
+        // damaged bytes are set aside first, as the start's notice says.
+        function test_cloudCopyOverADamagedFileKeepsIt_data() {
+            return [{
+                    "tag": "cloud",
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion]]
+                }, {
+                    "tag": "local, then the cloud's to repair it",
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion], [Strings.cloudUploadConfigQuestion, Strings.yesLabel], [Strings.cloudUploadInvalidConfigQuestion, Strings.yesLabel]]
+                }]
+        }
+
+        function test_cloudCopyOverADamagedFileKeepsIt(data) {
+            windowFixture.usePreferences(damagedDocument)
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, true)
+            signInUntil(cloudOrLocalQuestion())
+            answerInTurn(data.steps)
+            tryCompare(testCase, "shownTitle", Strings.settingsSyncedLabel, 10000)
+            compare(windowFixture.damagedPreferences(), damagedDocument)
+            compare(JSON.parse(windowFixture.savedPreferences()).MajorVersion, 1)
+            windowFixture.useFactoryPreferences()
+        }
+
+        // Each question says what its Yes does, and Yes does it: states 6, 7, 10 and 11.
+        function test_questionSaysWhatYesDoes_data() {
+            return [{
+                    "tag": "6 the cloud's copy is broken: upload this one",
+                    "damaged": false,
+                    "validCopy": false,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion]],
+                    "question": Strings.cloudDownloadInvalidConfigQuestion,
+                    "says": "Replace it with this one?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 1,
+                    "file": "kept"
+                }, {
+                    "tag": "7 keep the local one: upload it",
+                    "damaged": false,
+                    "validCopy": true,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion]],
+                    "question": Strings.cloudUploadConfigQuestion,
+                    "says": "Upload your configuration to the cloud?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 1,
+                    "file": "kept"
+                }, {
+                    "tag": "10 this one is broken: take the cloud's",
+                    "damaged": true,
+                    "validCopy": true,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigNoMsgQuestion], [Strings.cloudUploadConfigQuestion, Strings.yesLabel]],
+                    "question": Strings.cloudUploadInvalidConfigQuestion,
+                    "says": "Replace it with the configuration in the cloud?",
+                    "result": Strings.settingsSyncedLabel,
+                    "uploads": 0,
+                    "file": "cloud"
+                }, {
+                    "tag": "11 both are broken: reset this one",
+                    "damaged": true,
+                    "validCopy": false,
+                    "steps": [[cloudOrLocalQuestion(), Strings.cloudOrLocalConfigYesMsgQuestion], [Strings.cloudDownloadInvalidConfigQuestion, Strings.yesLabel]],
+                    "question": Strings.cloudSyncResetToDefaultQuestion,
+                    "says": "Reset this configuration to the default settings?",
+                    "result": Strings.configResetCompletedLabel,
+                    "uploads": 0,
+                    "file": "factory"
+                }]
+        }
+
+        function test_questionSaysWhatYesDoes(data) {
+            windowFixture.useFactoryPreferences()
+            var factory = windowFixture.savedPreferences()
+            if (data.damaged)
+                windowFixture.usePreferences(damagedDocument)
+            var before = windowFixture.savedPreferences()
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, data.validCopy)
+            var uploads = cloud.count("upload")
+            signInUntil(cloudOrLocalQuestion())
+            answerInTurn(data.steps)
+            tryCompare(testCase, "shownTitle", data.question, 10000)
+            verify(shownTitle.indexOf(data.says) >= 0, shownTitle)
+            pressButton(alerts, Strings.yesLabel)
+            tryCompare(testCase, "shownTitle", data.result, 10000)
+            compare(cloud.count("upload"), uploads + data.uploads)
+            var saved = windowFixture.savedPreferences()
+            if (data.file === "kept")
+                compare(saved, before)
+            else if (data.file === "factory")
+                compare(saved, factory)
+            else
+                compare(JSON.parse(saved).MinorVersion, JSON.parse(factory).MinorVersion + 1)
+            windowFixture.useFactoryPreferences()
+        }
+
+        // Closes the alert in show as a user does without answering it.
+        function dismiss(how) {
+            if (how === "cross") {
+                var cross = Find.first(alerts, function (each) {
+                    return each.accessibleName === Strings.closeLabel && each.visible
+                })
+                verify(cross, "the alert's cross")
+                mouseClick(cross)
+            } else {
+                keyClick(Qt.Key_Escape)
+            }
+        }
+
+        // A sync question closed without an answer is answered no: the sync ends, and the
+        // next one reaches the service.
+        function test_closedSyncQuestionFreesTheQueue_data() {
+            return [{
+                    "tag": "cross",
+                    "how": "cross"
+                }, {
+                    "tag": "Escape",
+                    "how": "Escape"
+                }]
+        }
+
+        function test_closedSyncQuestionFreesTheQueue(data) {
+            windowFixture.useFactoryPreferences()
+            var before = windowFixture.savedPreferences()
+            cloud.offerCloudCopy("2024-05-01T12:34:56.789Z", 5, true)
+            var uploads = cloud.count("upload")
+            syncReports.clear()
+            signInUntil(cloudOrLocalQuestion())
+            dismiss(data.how)
+            tryCompare(testCase, "shownTitle", Strings.cloudUploadConfigQuestion, 10000)
+            dismiss(data.how)
+            waitForReport(syncReports, 17)
+            compare(shownTitle, "")
+            var asked = cloud.count("info")
+            about.configSyncController.startSync(false)
+            tryCompare(testCase, "shownTitle", cloudOrLocalQuestion(), 10000)
+            compare(cloud.count("info"), asked + 1)
+            compare(cloud.count("upload"), uploads)
+            compare(windowFixture.savedPreferences(), before)
+        }
+
+        // An update question closed without an answer is answered no: the update ends, and
+        // the next check reaches the service.
+        function test_closedUpdateQuestionFreesTheQueue_data() {
+            return test_closedSyncQuestionFreesTheQueue_data()
+        }
+
+        function test_closedUpdateQuestionFreesTheQueue(data) {
+            appController.downloadPermission = false
+            cloud.offerUpdate(true)
+            var installers = cloud.count("installer")
+            updateReports.clear()
+            pressCheck()
+            tryCompare(testCase, "shownTitle", Strings.newSoftwareUpdateFoundWantToDownloadLabel, 10000)
+            dismiss(data.how)
+            waitForReport(updateReports, 12)
+            var checks = cloud.count("check")
+            pressCheck()
+            tryCompare(testCase, "shownTitle", Strings.newSoftwareUpdateFoundWantToDownloadLabel, 10000)
+            compare(cloud.count("check"), checks + 1)
+            compare(cloud.count("installer"), installers)
+        }
+
         // The account popup's sync asks the same question; its sign-out reaches the identity
         // service and leaves the window signed out.
         function test_accountSyncAndSignOut() {
@@ -594,7 +772,7 @@ WindowStandIn {
                 grabImage(mainWindow).save(screenshotsFolder + "/ui-about-" + what + "-" + theme + "-" + language + ".png")
             }
             var updateStates = [["checking", 1, 0], ["download", 3, 0], ["progress", 5, 425], ["install", 6, 0], ["uptodate", 9, 0]]
-            var syncStates = [["upload", 7, 0], ["syncprogress", 5, 300], ["synced", 13, 0]]
+            var syncStates = [["upload", 7, 0], ["repairlocal", 10, 0], ["reset", 11, 0], ["syncprogress", 5, 300], ["synced", 13, 0]]
             for (var t = 0; t < themes.length; ++t) {
                 PelvaneThemesManager.currentThemeIndex = t
                 for (var l = 0; l < languages.length; ++l) {

@@ -550,4 +550,33 @@ WindowTestCase {
         compare(savedText(1), "saved with it")
         windowFixture.useFactoryPreferences()
     }
+
+    // A setting that cannot be saved is told at once, with where and why; it holds in the
+    // window, and the next setting saved writes it too.
+    function test_aSettingThatCannotBeSavedIsToldAndSavedWithTheNext() {
+        var theme = window.appController.currentUiThemeIndex
+        var other = 1 - theme
+        var permission = window.appController.downloadPermission
+        var before = windowFixture.savedSettings()
+        windowFixture.blockSettingsFolder()
+        window.showThemeSwitcher()
+        var row = Find.named(window.contentItem, "themeRow" + other)
+        verify(row)
+        mouseClick(row)
+        var alerts = Find.named(window.contentItem, "alertsContainer")
+        tryVerify(function () {
+            return alerts.currentAlertInShow !== null
+        })
+        compare(alerts.currentAlertInShow.alertTitle, Strings.settingsNotSavedText.arg(windowFixture.settingsFilePath()).arg(Strings.saveFailureCausesText[4]))
+        compare(PelvaneThemesManager.currentThemeIndex, other)
+        AppDispatcher.dispatch(UiActionsTypes.closeCurrentAlertBox)
+        windowFixture.freeSettingsFolder()
+        compare(windowFixture.savedSettings(), before)
+
+        window.appController.downloadPermission = !permission
+        compare(alerts.currentAlertInShow, null)
+        verify(windowFixture.savedSettings().indexOf("\nUiTheme=" + other + "\n") >= 0, windowFixture.savedSettings())
+        window.appController.downloadPermission = permission
+        window.appController.currentUiThemeIndex = theme
+    }
 }

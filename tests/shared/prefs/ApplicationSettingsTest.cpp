@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "shared/prefs/ApplicationSettingsNotifyInterface.h"
 #include "shared/prefs/Paths.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(ApplicationSettingsTest, DefaultsAreWrittenByteForByte) {
     ApplicationSettings settings(path_);
-    ASSERT_TRUE(settings.save());
+    ASSERT_TRUE(settings.save().held());
     EXPECT_EQ(readFileBytes(path_), kDefaults);
     EXPECT_THAT(ApplicationSettings::instance().settingsFilePath(),
                 AllOf(StartsWith(settingsDirectory()), EndsWith("/ApplicationSettings.ini")));
@@ -83,7 +84,7 @@ TEST_F(ApplicationSettingsTest, NonDefaultValuesSurviveARoundTrip) {
         "CloudEnv=LOCAL\n";
     ApplicationSettings settings(path_);
     ASSERT_TRUE(settings.load());
-    ASSERT_TRUE(settings.save());
+    ASSERT_TRUE(settings.save().held());
     EXPECT_EQ(readFileBytes(path_), canonical);
 
     ApplicationSettings again(path_);
@@ -265,15 +266,31 @@ TEST_F(ApplicationSettingsTest, SetLanguageCreatesAMissingFile) {
     EXPECT_THAT(readFileBytes(path_), HasSubstr("\nLanguage=fr\n"));
 }
 
-TEST_F(ApplicationSettingsTest, FailedSaveIsReportedAndKeepsTheNewValue) {
+// Told to the subscribers as it fails; the value stays, and the next save that holds writes it.
+TEST_F(ApplicationSettingsTest, FailedSaveIsToldAndTheNextSaveWritesTheValue) {
+    struct Recorder : ApplicationSettingsNotifyInterface {
+        void onSettingsNotSaved(const SaveResult& failure) override { failures.push_back(failure); }
+        std::vector<SaveResult> failures;
+    } recorder;
     writeFileBytes(folder_.file("plain"), "x");
-    ApplicationSettings settings((folder_.path() / "plain" / "ApplicationSettings.ini").string());
+    const std::string path = (folder_.path() / "plain" / "ApplicationSettings.ini").string();
+    ApplicationSettings settings(path);
+    settings.subscribe(&recorder);
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(settings.save());
     EXPECT_TRUE(settings.setUiTheme(1));
     EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr(" E: "));
+    ASSERT_EQ(recorder.failures.size(), 1U);
+    EXPECT_EQ(recorder.failures[0].file(), path);
+    EXPECT_EQ(recorder.failures[0].cause(), SaveResult::Cause::InTheWay);
     EXPECT_EQ(settings.uiTheme(), 1);
     EXPECT_EQ(readFileBytes(folder_.file("plain")), "x");
+
+    std::filesystem::remove(folder_.file("plain"));
+    std::filesystem::create_directory(folder_.file("plain"));
+    settings.setDownloadPermission(true);
+    EXPECT_EQ(recorder.failures.size(), 1U);
+    EXPECT_THAT(readFileBytes(path), HasSubstr("\nUiTheme=1\n"));
+    settings.unsubscribe(&recorder);
 }
 
 // Running as root no folder is unwritable; a name with no room for the
@@ -283,7 +300,7 @@ TEST_F(ApplicationSettingsTest, FailedSaveLeavesTheOldFile) {
     writeFileBytes(path, kDefaults);
     ApplicationSettings settings(path);
     EXPECT_TRUE(settings.setUiTheme(1));
-    EXPECT_FALSE(settings.save());
+    EXPECT_FALSE(settings.save().held());
     EXPECT_EQ(readFileBytes(path), kDefaults);
     EXPECT_EQ(settings.uiTheme(), 1);
 }

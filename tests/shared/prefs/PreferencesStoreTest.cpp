@@ -378,6 +378,20 @@ TEST_F(StoreTest, DamagedFilesAreKeptAsideBeforeTheFirstSave) {
     EXPECT_EQ(read(paths_.defaultFile + ".damaged"), damaged);
 }
 
+// A whole copy from elsewhere (the cloud's) goes in as a save does: a damaged file is set
+// aside first. The store then holds the copy.
+TEST_F(StoreTest, InstalledCopyKeepsTheDamagedFileAsideAndIsLoaded) {
+    const std::string damaged = R"({"MajorVersion": "one", "MinorVersion": 0})";
+    write(paths_.defaultFile, damaged);
+    store().load();
+    const std::string copy = documentJson({profileJson(kMax, "Copy")}).dump();
+
+    EXPECT_TRUE(store().installDefaultFile(copy).held());
+    EXPECT_EQ(read(paths_.defaultFile + ".damaged"), damaged);
+    EXPECT_EQ(read(paths_.defaultFile), copy);
+    EXPECT_EQ(store().profiles().count(profileKey(kMax, "Copy")), 1U);
+}
+
 TEST_F(StoreTest, ReloadReplacesOnlyWithAnAcceptedDocument) {
     write(paths_.defaultFile, documentJson({profileJson(kMax, "Old")}).dump());
     store().load();

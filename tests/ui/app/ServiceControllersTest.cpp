@@ -64,7 +64,7 @@ private:
 };
 
 ConfigSyncProcedure::Environment quietEnvironment() {
-    return {"Linux", "1.0.0", [] { return 100; }, [] {}, [] {}};
+    return {"Linux", "1.0.0", [] { return 100; }, [](const std::string&) { return true; }, [] {}};
 }
 
 }  // namespace

@@ -232,6 +232,7 @@ private slots:
                    "S currentThemeIndexChanged()",
                    "S preferencesDamaged(QString)",
                    "S preferencesNotSaved(QString,int,QString)",
+                   "S settingsNotSaved(QString,int,QString)",
                    "M getMacroController(QString)",
                    "M setSelectedProductByType(int)",
                    "M uiIsCompleted()",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/Paths.h"
+#include "shared/prefs/PreferencesStore.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestFiles.h"
@@ -68,6 +70,8 @@ protected:
     ConfigSyncManagerTest() {
         environment_.set("XDG_DATA_HOME", folder_.file("data"));
         initializeGlobals();
+        store_ = std::make_unique<PreferencesStore>(PreferencesStorePaths{
+            defaultPreferencesFilePath(), profileBindFilePath(), backupPreferencesFilePath()});
         writeFileBytes(defaultPreferencesFilePath(), kLocalFile);
         requests_.setAccessTokenSource([this] { return token_; });
         server_.setReply(kFilePath, [this](const ReceivedRequest& request, httplib::Response& r) {
@@ -132,6 +136,13 @@ protected:
 
     uint32_t runToEnd() { return settle({}); }
 
+    // The program's install: through a store, which sets a damaged file aside first.
+    bool install(const std::string& text) {
+        const bool held = store_->installDefaultFile(text).held();
+        installs_ += held ? 1 : 0;
+        return held;
+    }
+
     std::string cached(const std::string& content) {
         return cacheDirectory() + "/" + md5Of(content);
     }
@@ -147,11 +158,14 @@ protected:
     std::atomic<int> installs_{0};
     std::atomic<int> resets_{0};
     StateRecorder recorder_;
+    // On the files of the test's folder, which the constructor sets.
+    std::unique_ptr<PreferencesStore> store_;
     HttpRequestManager requests_{CloudEndpoints{server_.baseUrl(), "", certificates_.caFile}};
     ConfigSyncManager sync_{
         requests_, [this] { return signedIn_.load(); },
         ConfigSyncProcedure::Environment{"Linux", "3.1.0", [] { return 101; },
-                                         [this] { ++installs_; }, [this] { ++resets_; }}};
+                                         [this](const std::string& text) { return install(text); },
+                                         [this] { ++resets_; }}};
 };
 
 TEST_F(ConfigSyncManagerTest, SameChecksumInAnyCaseTransfersNothing) {
