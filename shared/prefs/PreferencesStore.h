@@ -18,6 +18,7 @@
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/MacroGroupPreference.h"
 #include "shared/prefs/MacroPreference.h"
+#include "shared/prefs/NameIndex.h"
 #include "shared/prefs/PreferencesLookup.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
 #include "shared/prefs/ProfilePreference.h"
@@ -260,6 +261,18 @@ private:
     // edits; the first failure, or a save that held.
     SaveResult saveFiles(bool defaultFile, bool bindFile);
     bool isNameTaken(const ProfilePreference& profile, const std::string& name) const;
+
+    // The content's maps change only through these, which keep the indexes by
+    // name right; each expects the data lock to be held.
+    // False, with nothing changed, when a macro has its key.
+    bool insertMacro(const std::shared_ptr<MacroPreference>& macro);
+    void eraseMacro(MacroMap::iterator macro);
+    void renameMacroIn(MacroMap::iterator macro, const std::string& newName);
+    // Replaces a configuration of the same ConfigName.
+    void storeContext(const ApplicationContextConfiguration& context);
+    // False when no configuration has the name.
+    bool eraseContext(const std::string& configName);
+    void clearContent();
     size_t redirectBindings(const std::string& fromKey, const std::optional<std::string>& toKey);
 
     std::optional<PreferencesStorePaths> fixedPaths_;
@@ -268,6 +281,11 @@ private:
     ProfileMap profiles_;
     ApplicationContextMap contexts_;
     MacroMap macros_;
+    // Macro names -> keys, and program paths -> ConfigNames: a load reads a
+    // name for every Run Macro binding, and a profile's table looks up a
+    // configuration for every control of every application.
+    NameIndex macroKeysByName_;
+    NameIndex contextNamesByPath_;
     ProfileBindings bindings_;
     std::string comment_;
     Version version_;

@@ -192,9 +192,7 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
     }
     try {
         if (replace) {
-            profiles_.clear();
-            contexts_.clear();
-            macros_.clear();
+            clearContent();
         }
         version_ = *version;
         readComment(document);
@@ -254,7 +252,7 @@ void PreferencesStore::mergeContexts(const nlohmann::json& document, std::size_t
             skipEntry("an earlier entry of the name of", key, index, skipped);
         }
         // The last one of a name wins, also over one already stored.
-        contexts_.insert_or_assign(context.configName(), context);
+        storeContext(context);
     });
 }
 
@@ -271,7 +269,7 @@ void PreferencesStore::mergeMacros(const nlohmann::json& document, std::size_t& 
             skipEntry("duplicate", key, index, skipped);
         }
         // The first one of a key wins, also when it is already stored.
-        macros_.try_emplace(macro->key(), std::move(macro));
+        insertMacro(macro);
     });
 }
 
