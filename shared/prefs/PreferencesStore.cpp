@@ -111,15 +111,18 @@ void PreferencesStore::load() {
         const PreferencesStorePaths files = paths();
         const bool replace = std::exchange(replacePending_, false);
         if (!keepsUnsavedEdits(files.defaultFile)) {
+            // Taken before the read: a file written meanwhile does not pass for the one read.
+            std::optional<FileStamp> read = fileStamp(files.defaultFile);
             bool merged = loadPass({files.defaultFile}, replace);
             // Only a missing file is healed; a damaged one is kept for the user.
             if (!merged && !fileExists(files.defaultFile) && restoreBackup().isSaved()) {
+                read = fileStamp(files.defaultFile);
                 merged = loadPass({files.defaultFile}, replace);
             }
             if (merged) {
                 // What was not saved gives way to the file's content.
                 defaultFileBehind_ = false;
-                defaultFileStamp_ = fileStamp(files.defaultFile);
+                defaultFileStamp_ = read;
             }
         }
         completeLoad(files);
@@ -252,7 +255,16 @@ SaveResult PreferencesStore::saveProfileBind() {
     const SaveResult saved =
         replaceFile(paths().profileBindFile, dumpJsonText(profileBindToJson(), -1) + "\n");
     bindFileBehind_ = !saved.held();
+    bindFileStamp_ = saved.held() ? fileStamp(paths().profileBindFile) : std::nullopt;
     return saved;
+}
+
+bool PreferencesStore::holdsFilesAsTheyStand() const {
+    std::lock_guard lock(dataLock_);
+    const PreferencesStorePaths files = paths();
+    return !replacePending_ && !defaultFileBehind_ && !bindFileBehind_ && defaultFileStamp_ &&
+           fileStamp(files.defaultFile) == defaultFileStamp_ &&
+           fileStamp(files.profileBindFile) == bindFileStamp_;
 }
 
 EditResult PreferencesStore::restoreBackup() {

@@ -112,6 +112,9 @@ public:
     // Writes the default-file document to path, atomically.
     SaveResult writeJsonFile(const std::string& path);
     void loadProfileBind();
+    // Whether the store holds both files as they stand: loaded or saved by it
+    // since anything else wrote them, with no edit waiting for a save.
+    bool holdsFilesAsTheyStand() const;
     SaveResult saveProfileBind();
     nlohmann::json profileBindToJson() const;
     // Replaces the default file by the backup; refused (Missing), with the
@@ -301,6 +304,8 @@ private:
     bool bindFileBehind_ = false;
     // The default file as last read or written (none when there was none).
     std::optional<FileStamp> defaultFileStamp_;
+    // The bind file as last read or written.
+    std::optional<FileStamp> bindFileStamp_;
 
     PreferencesSubscriberList subscribers_;
 };

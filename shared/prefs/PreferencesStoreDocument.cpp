@@ -333,6 +333,8 @@ void PreferencesStore::loadProfileBind() {
         logger().log('E', "Invalid profile bind path");
         return;
     }
+    // Before the read: a file written meanwhile does not pass for the one read.
+    bindFileStamp_ = fileStamp(path);
     const JsonText text = readJsonFile(path);
     if (text.status == JsonTextStatus::Unreadable) {
         logger().log('E', "Error loading profile bind file: %s", path.c_str());

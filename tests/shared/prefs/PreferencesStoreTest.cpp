@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shared/prefs/JsonText.h"
@@ -486,6 +487,31 @@ TEST_F(StoreTest, BindFileRules) {
     EXPECT_FALSE(store().boundProfile(""));
     EXPECT_TRUE(store().boundProfile("MXV2kept"));  // loading never unbinds
     EXPECT_EQ(store().profileBindToJson()["ProfileBind"].size(), 2U);
+}
+
+// Whether the store holds both files as they stand, after each step: what it
+// writes itself it holds, what another program writes it does not, until it reads it.
+TEST_F(StoreTest, HoldsTheFilesUntilAnotherWritesThem) {
+    write(paths_.defaultFile, documentJson({profileJson("whirlenmax", "Work", {})}).dump());
+    PreferencesStore other(paths_);
+    const std::string work = "Profile##whirlen#whirlenmax#Work";
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"never loaded", [] {}},
+        {"loaded", [&] { store().load(); }},
+        {"default file written by another", [&] { other.saveAndNotify(); }},
+        {"loaded again", [&] { store().load(); }},
+        {"bind file written by another", [&] { other.setProfileBind("MXV2dev", work, true); }},
+        {"loaded once more", [&] { store().load(); }},
+        {"saved an edit", [&] { store().renameProfile(work, "Play", true); }},
+        {"bound a device and saved", [&] { store().setProfileBind("MXV2dev", work, true); }},
+        {"a reload asked for", [&] { store().reload(false); }},
+        {"the reload's load", [&] { store().load(); }},
+    };
+    const bool expected[] = {false, true, false, true, false, true, true, true, false, true};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        EXPECT_EQ(store().holdsFilesAsTheyStand(), expected[i]) << steps[i].first;
+    }
 }
 
 TEST_F(StoreTest, LoadFilesMergesTheFirstAcceptedFile) {
