@@ -86,7 +86,8 @@ AgentRun::AgentRun(const std::string& preferences) {
     fs::create_directories(root_ / "runtime");
     fs::create_directories(root_ / "sys");
     fs::create_directories(root_ / "dev");
-    std::ofstream(settings / "pelvane_default.json", std::ios::binary) << preferences;
+    preferencesFile_ = settings / "pelvane_default.json";
+    std::ofstream(preferencesFile_, std::ios::binary) << preferences;
     std::ofstream(settings / "pelvane_profile_bind.json") << R"({"ProfileBind":[]})";
     setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
@@ -111,6 +112,9 @@ AgentRun::~AgentRun() {
 }
 
 bool AgentRun::reload() {
+    // The agent reads again only a file that was written since it read it.
+    std::error_code error;
+    fs::last_write_time(preferencesFile_, fs::file_time_type::clock::now(), error);
     IPCPrefsUpdateMessage update;
     update.setText("{}");
     return sendAll(socket_, update.serialize()) &&

@@ -19,8 +19,9 @@ public:
 
     bool linked() const { return socket_ >= 0; }
 
-    // A preferences update, then a device request: the agent answers the request on the
-    // thread that reloaded, so the answer comes once the reload is done.
+    // The preference file marked as written anew, a preferences update, then a device
+    // request: the agent answers the request on the thread that reloaded, so the answer
+    // comes once the reload is done.
     bool reload();
     // Whether the agent's main thread, which loads the file at the start, has gone idle
     // (asleep, and no CPU time in a quarter of a second) within the bound.
@@ -38,6 +39,7 @@ private:
     bool awaitDeviceList() const;
 
     std::filesystem::path root_;
+    std::filesystem::path preferencesFile_;
     pid_t pid_ = -1;
     int socket_ = -1;
 };

@@ -87,9 +87,11 @@ const char* const kAgentStart = "agent: start's load, to idle (s)";
 const char* const kAgentReload = "agent: reload, type 3 (s)";
 const char* const kAgentStartMemory = "agent: resident after start (x file)";
 const char* const kAgentReloadMemory = "agent: resident after a reload (x file)";
+const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
-const char* const kRows[] = {kStoreLoad,   kStoreReload,      kStoreRebuild,      kAgentStart,
-                             kAgentReload, kAgentStartMemory, kAgentReloadMemory, kAgentPeak};
+const char* const kRows[] = {kStoreLoad,      kStoreReload,       kStoreRebuild,
+                             kAgentStart,     kAgentReload,       kAgentStartMemory,
+                             kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
 
 void measureStore(const std::string& file, const std::string& folder, int runs, Figures& figures) {
     const PreferencesStorePaths paths{file, folder + "/pelvane_profile_bind.json",
@@ -115,11 +117,13 @@ bool measureAgent(const std::string& text, int runs, Figures& figures) {
         agent->awaitIdleMainThread(kAgentBoundSeconds);
     });
     const auto started = agent->residentBytes();
-    if (!agent->linked() || !started || !agent->resetPeak()) {
+    const auto startPeak = agent->peakResidentBytes();
+    if (!agent->linked() || !started || !startPeak || !agent->resetPeak()) {
         std::fprintf(stderr, "the agent did not start, or its memory cannot be read\n");
         return false;
     }
     figures[kAgentStartMemory] = *started / fileBytes;
+    figures[kAgentStartPeak] = *startPeak / fileBytes;
     bool answered = true;
     figures[kAgentReload] = medianSeconds(runs, [&] { answered = agent->reload() && answered; });
     const auto resident = agent->residentBytes();
