@@ -9,6 +9,7 @@
 
 #include "shared/prefs/AtomicWrite.h"
 #include "shared/prefs/FileUtils.h"
+#include "shared/prefs/JsonListStream.h"
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/Paths.h"
@@ -193,14 +194,18 @@ EditResult PreferencesStore::reload(bool restore) {
 bool PreferencesStore::loadPass(const std::vector<std::string>& files, bool replace) {
     bool merged = false;
     for (const std::string& path : files) {
-        const JsonText text = readJsonFile(path);
-        if (!readable(path, text) || merged) {
+        JsonListStream stream(listNames());
+        const JsonSource source = readJsonSource(path);
+        // The whole file is checked before anything of it is taken.
+        const JsonText outline = stream.parse(source, nullptr);
+        if (!readable(path, outline) || merged) {
             continue;
         }
-        const MergeResult result = mergeDocument(text.value, replace);
+        const MergeResult result = mergeSource(source, outline, stream, replace);
         merged = result.accepted;
         // What a save drops or changes of the file is kept aside before it.
-        markDamaged(path, !merged || result.skipped != 0 || text.status != JsonTextStatus::Parsed);
+        markDamaged(path,
+                    !merged || result.skipped != 0 || outline.status != JsonTextStatus::Parsed);
     }
     return merged;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,8 @@
 #include "shared/prefs/ProfilePreference.h"
 #include "shared/prefs/SaveResult.h"
 
+class JsonListStream;
+struct JsonSource;
 struct JsonText;
 
 // Profile identity key -> profile.
@@ -228,6 +231,16 @@ private:
         // Entries of the document that the store did not take.
         std::size_t skipped = 0;
     };
+    // What the lists of one document have given so far.
+    struct ListMerge {
+        std::set<std::string> contextNames;
+        std::set<std::string> macroKeys;
+        ProfileMap profiles;
+        std::size_t skipped = 0;
+    };
+    // Reads lists of a document into the merge as they are parsed, and gives the
+    // document of what it left of them.
+    using ListSource = std::function<nlohmann::json(ListMerge&)>;
 
     // The process's store, which finds its files anew on each use: the
     // settings folder may be set up after the store came into being.
@@ -246,11 +259,20 @@ private:
     void noteDefaultFileSaved(const std::string& path, const SaveResult& saved);
     bool loadPass(const std::vector<std::string>& files, bool replace);
     bool readable(const std::string& path, const JsonText& text);
-    MergeResult mergeDocument(const nlohmann::json& document, bool replace);
+    // The members of the default file that are lists of entries.
+    static std::vector<std::string> listNames();
+    // With lists, the document's lists come from them instead.
+    MergeResult mergeDocument(const nlohmann::json& document, bool replace,
+                              const ListSource& lists = nullptr);
+    // A file's document merged with its lists read one element at a time.
+    MergeResult mergeSource(const JsonSource& source, const JsonText& outline,
+                            JsonListStream& stream, bool replace);
+    void mergeListElement(const std::string& list, const nlohmann::json& element, std::size_t index,
+                          ListMerge& merge);
     std::optional<Version> readVersion(const nlohmann::json& document) const;
     void readComment(const nlohmann::json& document);
-    void mergeContexts(const nlohmann::json& document, std::size_t& skipped);
-    void mergeMacros(const nlohmann::json& document, std::size_t& skipped);
+    void mergeContext(const nlohmann::json& element, std::size_t index, ListMerge& merge);
+    void mergeMacro(const nlohmann::json& element, std::size_t index, ListMerge& merge);
     ProfileMap readProfiles(const nlohmann::json& document, std::size_t& skipped) const;
     SaveResult replaceFile(const std::string& path, const std::string& contents);
     // 0 when the damaged file at path is out of the way, else the errno why not.
