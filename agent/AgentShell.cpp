@@ -110,7 +110,7 @@ void AgentShell::startServices() {
     // Without the link the agent still serves its controllers (start() has logged why).
     engine().start();
     PreferencesStore::instance().subscribe(this);
-    PreferencesStore::instance().load();
+    engine().reloadPreferences();
     ApplicationSettings::instance().load();
 }
 

@@ -290,6 +290,12 @@ bool WhirlenEngine::switchProfile(const std::string& deviceBindingId,
 }
 
 void WhirlenEngine::reloadPreferences() {
+    // Each window that starts asks for a reload, mostly of files the agent holds already:
+    // the tables are built again, but the files are not parsed again for nothing.
+    if (store.holdsFilesAsTheyStand()) {
+        store.notifySubscribers();
+        return;
+    }
     // The store keeps what it holds unless the file is taken whole.
     store.reload(false);
     store.load();

@@ -119,6 +119,9 @@ public:
     // Stops the server and every device, empties the table and waits for the
     // removals of devices that hung up.
     void shutdown();
+    // Reads the preference files afresh, at the start and as a type 3 frame or a profile
+    // switch asks, and gives back to the system what the parse freed.
+    void reloadPreferences();
 
 private:
     using DeviceTable = std::map<std::string, std::shared_ptr<ControllerDevice>>;
@@ -136,8 +139,6 @@ private:
     // Takes the device at lowerPath out of the table, when there is one and
     // (with `only`) it is that device, then stops it and sends the list.
     bool retire(const std::string& lowerPath, const ControllerDevice* only);
-    // Reads the preference files afresh, as a type 3 frame or a profile switch asks.
-    void reloadPreferences();
     // Expects the engine mutex to be held.
     void rebuildBindings(ControllerDevice& device) const;
     void logUnlistedProductOnce(uint16_t productId);

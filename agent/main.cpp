@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 
 #include "agent/AgentShell.h"
@@ -13,6 +15,10 @@ int main() {
     // A closed standard output or a vanished X server must cost a failed write, not the
     // agent; started programs get default signal handling back.
     std::signal(SIGPIPE, SIG_IGN);
+    // The start reads the preferences on this thread and every reload on the link's: with
+    // an arena per thread, what a load frees in one cannot serve the next load in the
+    // other, and a reload held the old content's freed memory beside the new content.
+    mallopt(M_ARENA_MAX, 1);
     ApplicationSettings::instance().setVersionStamps(kVersionStamp, kBuildStamp);
     AgentShell shell;
     return shell.run();

@@ -45,17 +45,28 @@ ActionPreference::ActionPreference(uint32_t deviceType, uint32_t deviceModel, ui
 ActionPreference ActionPreference::makeDefault(uint32_t deviceModel, uint32_t control,
                                                const ProfilePreference& profile,
                                                const std::string& programPath) {
+    return makeDefault(deviceModel, control, applicationDefaults(profile, programPath));
+}
+
+ActionPreference::ApplicationDefaults ActionPreference::applicationDefaults(
+    const ProfilePreference& profile, const std::string& programPath) {
+    return {profile.key(), profile.dialToggle(programPath), profile.jogWheelToggle(programPath),
+            PreferencesLookup::current().findApplicationContextConfiguration(programPath)};
+}
+
+ActionPreference ActionPreference::makeDefault(uint32_t deviceModel, uint32_t control,
+                                               const ApplicationDefaults& defaults) {
     ActionPreference action;
     if (const ActionPreference* entry = findDefaultAction(deviceModel, control)) {
         action = *entry;
         if (action.isDial()) {
-            action.toggle_ = profile.dialToggle(programPath);
+            action.toggle_ = defaults.dialToggle;
         } else if (action.isJogWheelControl()) {
-            action.toggle_ = profile.jogWheelToggle(programPath);
+            action.toggle_ = defaults.jogWheelToggle;
         }
-        action.profile_ = profile.key();
+        action.profile_ = defaults.profileKey;
     }
-    action.context_ = PreferencesLookup::current().findApplicationContextConfiguration(programPath);
+    action.context_ = defaults.context;
     return action;
 }
 

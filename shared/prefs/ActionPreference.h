@@ -37,6 +37,19 @@ public:
                                         const ProfilePreference& profile,
                                         const std::string& programPath);
 
+    // What the default actions of one profile in one application share,
+    // found once for all of its controls.
+    struct ApplicationDefaults {
+        std::string profileKey;
+        bool dialToggle = false;
+        bool jogWheelToggle = false;
+        ApplicationContextConfiguration context;
+    };
+    static ApplicationDefaults applicationDefaults(const ProfilePreference& profile,
+                                                   const std::string& programPath);
+    static ActionPreference makeDefault(uint32_t deviceModel, uint32_t control,
+                                        const ApplicationDefaults& defaults);
+
     bool toJson(nlohmann::json& json) const override;
     // Always true: every member is optional and one of another JSON type is
     // ignored.

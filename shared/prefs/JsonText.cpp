@@ -109,29 +109,49 @@ std::size_t jsonNestingDepth(std::string_view text, std::size_t limit) {
     return deepest;
 }
 
-JsonText parseJsonText(std::string text) {
-    JsonText result;
-    if (jsonNestingDepth(text, kMaxJsonNesting) > kMaxJsonNesting) {
-        result.status = JsonTextStatus::TooDeep;
+namespace {
+
+JsonSource prepareJsonSource(std::string text) {
+    JsonSource source{JsonTextStatus::Parsed, std::move(text)};
+    if (jsonNestingDepth(source.text, kMaxJsonNesting) > kMaxJsonNesting) {
+        source.status = JsonTextStatus::TooDeep;
+        source.text.clear();
+    } else if (repairUtf8(source.text)) {
+        source.status = JsonTextStatus::RepairedUtf8;
+    }
+    return source;
+}
+
+}  // namespace
+
+JsonText parseJsonSource(const JsonSource& source,
+                         const nlohmann::json::parser_callback_t& callback) {
+    JsonText result{source.status, nullptr};
+    if (!result.usable()) {
         return result;
     }
-    const bool repaired = repairUtf8(text);
-    result.value = nlohmann::json::parse(text, nullptr, false);
+    result.value = nlohmann::json::parse(source.text, callback, false);
     if (result.value.is_discarded()) {
         result.status = JsonTextStatus::SyntaxError;
         result.value = nullptr;
-    } else {
-        result.status = repaired ? JsonTextStatus::RepairedUtf8 : JsonTextStatus::Parsed;
     }
     return result;
 }
 
-JsonText readJsonFile(const std::string& path) {
+JsonText parseJsonText(std::string text) {
+    return parseJsonSource(prepareJsonSource(std::move(text)), nullptr);
+}
+
+JsonSource readJsonSource(const std::string& path) {
     std::string text;
     if (!readWholeFile(path, text)) {
-        return JsonText{JsonTextStatus::Unreadable, nullptr};
+        return {};
     }
-    return parseJsonText(std::move(text));
+    return prepareJsonSource(std::move(text));
+}
+
+JsonText readJsonFile(const std::string& path) {
+    return parseJsonSource(readJsonSource(path), nullptr);
 }
 
 std::string dumpJsonText(const nlohmann::json& value, int indent) {

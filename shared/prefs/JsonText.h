@@ -36,6 +36,18 @@ JsonText parseJsonText(std::string text);
 // The whole file parsed as by parseJsonText; Unreadable when it cannot be read.
 JsonText readJsonFile(const std::string& path);
 
+// A file's text checked and repaired as parseJsonText does, for a reader that parses it
+// more than once. Its status is Parsed or RepairedUtf8 when the text can be parsed.
+struct JsonSource {
+    JsonTextStatus status = JsonTextStatus::Unreadable;
+    std::string text;
+};
+JsonSource readJsonSource(const std::string& path);
+// The source parsed with the JSON library's callback, which may leave values out of the
+// result as they are parsed (none: the whole document).
+JsonText parseJsonSource(const JsonSource& source,
+                         const nlohmann::json::parser_callback_t& callback);
+
 // indent < 0 writes compact text. Strings that hold invalid UTF-8 are written
 // with U+FFFD in place of the bad bytes instead of failing the whole document.
 std::string dumpJsonText(const nlohmann::json& value, int indent);

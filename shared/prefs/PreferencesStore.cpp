@@ -9,6 +9,7 @@
 
 #include "shared/prefs/AtomicWrite.h"
 #include "shared/prefs/FileUtils.h"
+#include "shared/prefs/JsonListStream.h"
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/Paths.h"
@@ -111,15 +112,18 @@ void PreferencesStore::load() {
         const PreferencesStorePaths files = paths();
         const bool replace = std::exchange(replacePending_, false);
         if (!keepsUnsavedEdits(files.defaultFile)) {
+            // Taken before the read: a file written meanwhile does not pass for the one read.
+            std::optional<FileStamp> read = fileStamp(files.defaultFile);
             bool merged = loadPass({files.defaultFile}, replace);
             // Only a missing file is healed; a damaged one is kept for the user.
             if (!merged && !fileExists(files.defaultFile) && restoreBackup().isSaved()) {
+                read = fileStamp(files.defaultFile);
                 merged = loadPass({files.defaultFile}, replace);
             }
             if (merged) {
                 // What was not saved gives way to the file's content.
                 defaultFileBehind_ = false;
-                defaultFileStamp_ = fileStamp(files.defaultFile);
+                defaultFileStamp_ = read;
             }
         }
         completeLoad(files);
@@ -190,14 +194,18 @@ EditResult PreferencesStore::reload(bool restore) {
 bool PreferencesStore::loadPass(const std::vector<std::string>& files, bool replace) {
     bool merged = false;
     for (const std::string& path : files) {
-        const JsonText text = readJsonFile(path);
-        if (!readable(path, text) || merged) {
+        JsonListStream stream(listNames());
+        const JsonSource source = readJsonSource(path);
+        // The whole file is checked before anything of it is taken.
+        const JsonText outline = stream.parse(source, nullptr);
+        if (!readable(path, outline) || merged) {
             continue;
         }
-        const MergeResult result = mergeDocument(text.value, replace);
+        const MergeResult result = mergeSource(source, outline, stream, replace);
         merged = result.accepted;
         // What a save drops or changes of the file is kept aside before it.
-        markDamaged(path, !merged || result.skipped != 0 || text.status != JsonTextStatus::Parsed);
+        markDamaged(path,
+                    !merged || result.skipped != 0 || outline.status != JsonTextStatus::Parsed);
     }
     return merged;
 }
@@ -267,7 +275,16 @@ SaveResult PreferencesStore::saveProfileBind() {
     const SaveResult saved =
         replaceFile(paths().profileBindFile, dumpJsonText(profileBindToJson(), -1) + "\n");
     bindFileBehind_ = !saved.held();
+    bindFileStamp_ = saved.held() ? fileStamp(paths().profileBindFile) : std::nullopt;
     return saved;
+}
+
+bool PreferencesStore::holdsFilesAsTheyStand() const {
+    std::lock_guard lock(dataLock_);
+    const PreferencesStorePaths files = paths();
+    return !replacePending_ && !defaultFileBehind_ && !bindFileBehind_ && defaultFileStamp_ &&
+           fileStamp(files.defaultFile) == defaultFileStamp_ &&
+           fileStamp(files.profileBindFile) == bindFileStamp_;
 }
 
 EditResult PreferencesStore::restoreBackup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,11 +19,14 @@
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/MacroGroupPreference.h"
 #include "shared/prefs/MacroPreference.h"
+#include "shared/prefs/NameIndex.h"
 #include "shared/prefs/PreferencesLookup.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
 #include "shared/prefs/ProfilePreference.h"
 #include "shared/prefs/SaveResult.h"
 
+class JsonListStream;
+struct JsonSource;
 struct JsonText;
 
 // Profile identity key -> profile.
@@ -115,6 +119,9 @@ public:
     // the text cannot be written, the file and the store stay as they are.
     SaveResult installDefaultFile(const std::string& text);
     void loadProfileBind();
+    // Whether the store holds both files as they stand: loaded or saved by it
+    // since anything else wrote them, with no edit waiting for a save.
+    bool holdsFilesAsTheyStand() const;
     SaveResult saveProfileBind();
     nlohmann::json profileBindToJson() const;
     // Replaces the default file by the backup; refused (Missing), with the
@@ -228,6 +235,16 @@ private:
         // Entries of the document that the store did not take.
         std::size_t skipped = 0;
     };
+    // What the lists of one document have given so far.
+    struct ListMerge {
+        std::set<std::string> contextNames;
+        std::set<std::string> macroKeys;
+        ProfileMap profiles;
+        std::size_t skipped = 0;
+    };
+    // Reads lists of a document into the merge as they are parsed, and gives the
+    // document of what it left of them.
+    using ListSource = std::function<nlohmann::json(ListMerge&)>;
 
     // The process's store, which finds its files anew on each use: the
     // settings folder may be set up after the store came into being.
@@ -246,11 +263,20 @@ private:
     void noteDefaultFileSaved(const std::string& path, const SaveResult& saved);
     bool loadPass(const std::vector<std::string>& files, bool replace);
     bool readable(const std::string& path, const JsonText& text);
-    MergeResult mergeDocument(const nlohmann::json& document, bool replace);
+    // The members of the default file that are lists of entries.
+    static std::vector<std::string> listNames();
+    // With lists, the document's lists come from them instead.
+    MergeResult mergeDocument(const nlohmann::json& document, bool replace,
+                              const ListSource& lists = nullptr);
+    // A file's document merged with its lists read one element at a time.
+    MergeResult mergeSource(const JsonSource& source, const JsonText& outline,
+                            JsonListStream& stream, bool replace);
+    void mergeListElement(const std::string& list, const nlohmann::json& element, std::size_t index,
+                          ListMerge& merge);
     std::optional<Version> readVersion(const nlohmann::json& document) const;
     void readComment(const nlohmann::json& document);
-    void mergeContexts(const nlohmann::json& document, std::size_t& skipped);
-    void mergeMacros(const nlohmann::json& document, std::size_t& skipped);
+    void mergeContext(const nlohmann::json& element, std::size_t index, ListMerge& merge);
+    void mergeMacro(const nlohmann::json& element, std::size_t index, ListMerge& merge);
     ProfileMap readProfiles(const nlohmann::json& document, std::size_t& skipped) const;
     SaveResult replaceFile(const std::string& path, const std::string& contents);
     // 0 when the damaged file at path is out of the way, else the errno why not.
@@ -264,6 +290,18 @@ private:
     // edits; the first failure, or a save that held.
     SaveResult saveFiles(bool defaultFile, bool bindFile);
     bool isNameTaken(const ProfilePreference& profile, const std::string& name) const;
+
+    // The content's maps change only through these, which keep the indexes by
+    // name right; each expects the data lock to be held.
+    // False, with nothing changed, when a macro has its key.
+    bool insertMacro(const std::shared_ptr<MacroPreference>& macro);
+    void eraseMacro(MacroMap::iterator macro);
+    void renameMacroIn(MacroMap::iterator macro, const std::string& newName);
+    // Replaces a configuration of the same ConfigName.
+    void storeContext(const ApplicationContextConfiguration& context);
+    // False when no configuration has the name.
+    bool eraseContext(const std::string& configName);
+    void clearContent();
     size_t redirectBindings(const std::string& fromKey, const std::optional<std::string>& toKey);
 
     std::optional<PreferencesStorePaths> fixedPaths_;
@@ -272,6 +310,11 @@ private:
     ProfileMap profiles_;
     ApplicationContextMap contexts_;
     MacroMap macros_;
+    // Macro names -> keys, and program paths -> ConfigNames: a load reads a
+    // name for every Run Macro binding, and a profile's table looks up a
+    // configuration for every control of every application.
+    NameIndex macroKeysByName_;
+    NameIndex contextNamesByPath_;
     ProfileBindings bindings_;
     std::string comment_;
     Version version_;
@@ -287,6 +330,8 @@ private:
     bool bindFileBehind_ = false;
     // The default file as last read or written (none when there was none).
     std::optional<FileStamp> defaultFileStamp_;
+    // The bind file as last read or written.
+    std::optional<FileStamp> bindFileStamp_;
 
     PreferencesSubscriberList subscribers_;
 };

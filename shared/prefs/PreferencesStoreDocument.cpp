@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "shared/prefs/FileUtils.h"
+#include "shared/prefs/JsonListStream.h"
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/NameTables.h"
@@ -73,6 +74,33 @@ std::shared_ptr<ProfilePreference> readProfile(const nlohmann::json& element) {
     profile = std::make_shared<ProfilePreference>();
     profile->fromJson(typed);
     return profile;
+}
+
+// The three lists of the default file, in the order in which they are read.
+constexpr PreferenceJsonKey kListKeys[] = {PreferenceJsonKey::AppContextConfigurations,
+                                           PreferenceJsonKey::Macros,
+                                           PreferenceJsonKey::ProfilesPreferences};
+
+void readProfileEntry(const nlohmann::json& element, std::size_t index, ProfileMap& profiles,
+                      std::size_t& skipped) {
+    const auto key = PreferenceJsonKey::ProfilesPreferences;
+    auto profile = readProfile(element);
+    if (!profile || !profile->isValid() ||
+        !isModelOfDeviceType(static_cast<int32_t>(profile->deviceType()),
+                             static_cast<int32_t>(profile->deviceModel()))) {
+        skipEntry("invalid", key, index, skipped);
+        return;
+    }
+    if (const std::size_t dropped = droppedActions(element, *profile)) {
+        logger().log('W', "Ignored %zu actions of entry %zu of %s", dropped, index,
+                     keyName(key).c_str());
+        skipped += dropped;
+    }
+    // The file has no member for the flag: the name carries it.
+    profile->setDefault(profile->name() == kDefaultProfileName);
+    if (!profiles.try_emplace(profile->key(), std::move(profile)).second) {
+        skipEntry("duplicate", key, index, skipped);
+    }
 }
 
 // Each preference object of a list converts itself; those that fail are left out.
@@ -182,8 +210,17 @@ bool PreferencesStore::fromJson(const nlohmann::json& document) {
     return mergeDocument(document, false).accepted;
 }
 
+std::vector<std::string> PreferencesStore::listNames() {
+    std::vector<std::string> names;
+    for (const PreferenceJsonKey key : kListKeys) {
+        names.push_back(keyName(key));
+    }
+    return names;
+}
+
 PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::json& document,
-                                                              bool replace) {
+                                                              bool replace,
+                                                              const ListSource& lists) {
     std::lock_guard lock(dataLock_);
     MergeResult result;
     const std::optional<Version> version = readVersion(document);
@@ -192,18 +229,24 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
     }
     try {
         if (replace) {
-            profiles_.clear();
-            contexts_.clear();
-            macros_.clear();
+            clearContent();
         }
         version_ = *version;
         readComment(document);
+        ListMerge merge;
+        const nlohmann::json rest = lists ? lists(merge) : nlohmann::json();
         // Profiles' actions name contexts and macros, so those come first.
-        mergeContexts(document, result.skipped);
-        mergeMacros(document, result.skipped);
-        for (auto& [key, profile] : readProfiles(document, result.skipped)) {
+        for (const PreferenceJsonKey key : kListKeys) {
+            const std::string list = keyName(key);
+            forEachElement(lists ? rest : document, key, merge.skipped,
+                           [&](const nlohmann::json& element, std::size_t index) {
+                               mergeListElement(list, element, index, merge);
+                           });
+        }
+        for (auto& [key, profile] : merge.profiles) {
             profiles_.try_emplace(key, std::move(profile));
         }
+        result.skipped = merge.skipped;
         loadProfileBind();
     } catch (const std::exception& error) {
         logger().log('E', "Error merging preferences: %s", error.what());
@@ -211,6 +254,50 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
     }
     result.accepted = true;
     return result;
+}
+
+PreferencesStore::MergeResult PreferencesStore::mergeSource(const JsonSource& source,
+                                                            const JsonText& outline,
+                                                            JsonListStream& stream, bool replace) {
+    // The document keeps only the last of a repeated member.
+    if (stream.listRepeated()) {
+        return mergeDocument(parseJsonSource(source, nullptr).value, replace);
+    }
+    // Entries name those of the lists before theirs: an entry listed before those waits.
+    const auto ready = [&](const std::string& list) {
+        for (const PreferenceJsonKey key : kListKeys) {
+            const std::string earlier = keyName(key);
+            if (earlier == list) {
+                return true;
+            }
+            if (!stream.listEnded(earlier) && outline.value.contains(earlier)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return mergeDocument(outline.value, replace, [&](ListMerge& merge) {
+        JsonText rest = stream.parse(
+            source, [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
+                if (!ready(list)) {
+                    return false;
+                }
+                mergeListElement(list, element, index, merge);
+                return true;
+            });
+        return std::move(rest.value);
+    });
+}
+
+void PreferencesStore::mergeListElement(const std::string& list, const nlohmann::json& element,
+                                        std::size_t index, ListMerge& merge) {
+    if (list == keyName(PreferenceJsonKey::AppContextConfigurations)) {
+        mergeContext(element, index, merge);
+    } else if (list == keyName(PreferenceJsonKey::Macros)) {
+        mergeMacro(element, index, merge);
+    } else {
+        readProfileEntry(element, index, merge.profiles, merge.skipped);
+    }
 }
 
 std::optional<PreferencesStore::Version> PreferencesStore::readVersion(
@@ -241,63 +328,43 @@ void PreferencesStore::readComment(const nlohmann::json& document) {
     }
 }
 
-void PreferencesStore::mergeContexts(const nlohmann::json& document, std::size_t& skipped) {
+void PreferencesStore::mergeContext(const nlohmann::json& element, std::size_t index,
+                                    ListMerge& merge) {
     const auto key = PreferenceJsonKey::AppContextConfigurations;
-    std::set<std::string> names;
-    forEachElement(document, key, skipped, [&](const nlohmann::json& element, std::size_t index) {
-        ApplicationContextConfiguration context;
-        if (!element.is_object() || !context.fromJson(element) || context.configName().empty()) {
-            skipEntry("invalid", key, index, skipped);
-            return;
-        }
-        if (!names.insert(context.configName()).second) {
-            skipEntry("an earlier entry of the name of", key, index, skipped);
-        }
-        // The last one of a name wins, also over one already stored.
-        contexts_.insert_or_assign(context.configName(), context);
-    });
+    ApplicationContextConfiguration context;
+    if (!element.is_object() || !context.fromJson(element) || context.configName().empty()) {
+        skipEntry("invalid", key, index, merge.skipped);
+        return;
+    }
+    if (!merge.contextNames.insert(context.configName()).second) {
+        skipEntry("an earlier entry of the name of", key, index, merge.skipped);
+    }
+    // The last one of a name wins, also over one already stored.
+    storeContext(context);
 }
 
-void PreferencesStore::mergeMacros(const nlohmann::json& document, std::size_t& skipped) {
+void PreferencesStore::mergeMacro(const nlohmann::json& element, std::size_t index,
+                                  ListMerge& merge) {
     const auto key = PreferenceJsonKey::Macros;
-    std::set<std::string> keys;
-    forEachElement(document, key, skipped, [&](const nlohmann::json& element, std::size_t index) {
-        auto macro = std::make_shared<MacroPreference>();
-        if (!macro->fromJson(element) || !macro->isValid()) {
-            skipEntry("invalid", key, index, skipped);
-            return;
-        }
-        if (!keys.insert(macro->key()).second) {
-            skipEntry("duplicate", key, index, skipped);
-        }
-        // The first one of a key wins, also when it is already stored.
-        macros_.try_emplace(macro->key(), std::move(macro));
-    });
+    auto macro = std::make_shared<MacroPreference>();
+    if (!macro->fromJson(element) || !macro->isValid()) {
+        skipEntry("invalid", key, index, merge.skipped);
+        return;
+    }
+    if (!merge.macroKeys.insert(macro->key()).second) {
+        skipEntry("duplicate", key, index, merge.skipped);
+    }
+    // The first one of a key wins, also when it is already stored.
+    insertMacro(macro);
 }
 
 ProfileMap PreferencesStore::readProfiles(const nlohmann::json& document,
                                           std::size_t& skipped) const {
     ProfileMap profiles;
-    const auto key = PreferenceJsonKey::ProfilesPreferences;
-    forEachElement(document, key, skipped, [&](const nlohmann::json& element, std::size_t index) {
-        auto profile = readProfile(element);
-        if (!profile || !profile->isValid() ||
-            !isModelOfDeviceType(static_cast<int32_t>(profile->deviceType()),
-                                 static_cast<int32_t>(profile->deviceModel()))) {
-            skipEntry("invalid", key, index, skipped);
-            return;
-        }
-        if (const std::size_t dropped = droppedActions(element, *profile)) {
-            logger().log('W', "Ignored %zu actions of entry %zu of %s", dropped, index,
-                         keyName(key).c_str());
-            skipped += dropped;
-        }
-        // The file has no member for the flag: the name carries it.
-        profile->setDefault(profile->name() == kDefaultProfileName);
-        if (!profiles.try_emplace(profile->key(), std::move(profile)).second) {
-            skipEntry("duplicate", key, index, skipped);
-        }
-    });
+    forEachElement(document, PreferenceJsonKey::ProfilesPreferences, skipped,
+                   [&](const nlohmann::json& element, std::size_t index) {
+                       readProfileEntry(element, index, profiles, skipped);
+                   });
     return profiles;
 }
 
@@ -335,6 +402,8 @@ void PreferencesStore::loadProfileBind() {
         logger().log('E', "Invalid profile bind path");
         return;
     }
+    // Before the read: a file written meanwhile does not pass for the one read.
+    bindFileStamp_ = fileStamp(path);
     const JsonText text = readJsonFile(path);
     if (text.status == JsonTextStatus::Unreadable) {
         logger().log('E', "Error loading profile bind file: %s", path.c_str());

@@ -58,10 +58,12 @@ ApplicationContextConfiguration PreferencesStore::applicationContextConfiguratio
 ApplicationContextConfiguration PreferencesStore::findApplicationContextConfiguration(
     const std::string& programPath) const {
     std::lock_guard lock(dataLock_);
-    for (const auto& [name, context] : contexts_) {
-        if (context.programContextPath() == programPath) {
-            return context;
-        }
+    if (const std::string* exact = contextNamesByPath_.first(programPath)) {
+        return contexts_.at(*exact);
+    }
+    // A path that occurs in the empty text is empty itself, and would have matched exactly.
+    if (programPath.empty()) {
+        return {};
     }
     for (const auto& [name, context] : contexts_) {
         if (programPath.find(context.programContextPath()) != std::string::npos) {
@@ -127,15 +129,8 @@ std::string PreferencesStore::macroName(const std::string& macroKey) const {
 
 std::string PreferencesStore::macroKey(const std::string& macroName) const {
     std::lock_guard lock(dataLock_);
-    if (macroName.empty()) {
-        return {};
-    }
-    for (const auto& [key, macro] : macros_) {
-        if (macro->name() == macroName) {
-            return key;
-        }
-    }
-    return {};
+    const std::string* key = macroName.empty() ? nullptr : macroKeysByName_.first(macroName);
+    return key != nullptr ? *key : std::string();
 }
 
 std::shared_ptr<MacroPreference> PreferencesStore::macroByName(const std::string& macroName) const {
@@ -156,18 +151,19 @@ DeviceConfiguration PreferencesStore::buildDeviceConfiguration(
     if (!profile) {
         return configuration;
     }
+    std::vector<std::string> paths{std::string()};
     for (const auto& [name, context] : contexts_) {
-        const std::string path = context.programContextPath();
-        configuration[path] = profile->actionsForApplication(path);
+        paths.push_back(context.programContextPath());
     }
-    configuration[std::string()] = profile->actionsForApplication(std::string());
     const uint32_t model = profile->deviceModel();
     const std::vector<int32_t> controls = modelControlList(static_cast<int32_t>(model));
-    for (auto& [path, actions] : configuration) {
+    for (auto& [path, bindings] : profile->bindingsForApplications(paths)) {
+        ControlActionMap& actions = configuration[path] = std::move(bindings.actions);
         for (const int32_t control : controls) {
             const auto index = static_cast<uint32_t>(control);
             if (actions.count(index) == 0) {
-                actions.emplace(index, ActionPreference::makeDefault(model, index, *profile, path));
+                actions.emplace(index,
+                                ActionPreference::makeDefault(model, index, bindings.defaults));
             }
         }
     }
@@ -203,7 +199,7 @@ EditResult PreferencesStore::addMacro(const std::string& name, bool save) {
             return EditResult::refused(Refusal::Invalid);
         }
         // Replacing a macro of the same key would drop its groups.
-        if (!macros_.try_emplace(macro->key(), macro).second) {
+        if (!insertMacro(macro)) {
             return EditResult::refused(Refusal::NameTaken);
         }
     }
@@ -229,19 +225,14 @@ EditResult PreferencesStore::addApplicationContextConfiguration(
     }
     {
         std::lock_guard lock(dataLock_);
-        bool nameTaken = false;
-        bool pathTaken = false;
-        for (const auto& [name, context] : contexts_) {
-            nameTaken = nameTaken || name == configName;
-            pathTaken = pathTaken || context.programContextPath() == programContextPath;
-        }
+        const bool nameTaken = contexts_.count(configName) != 0;
+        const bool pathTaken = contextNamesByPath_.first(programContextPath) != nullptr;
         if (nameTaken || pathTaken) {
             return EditResult::refused(nameTaken && pathTaken ? Refusal::NameAndPathTaken
                                        : nameTaken            ? Refusal::NameTaken
                                                               : Refusal::PathTaken);
         }
-        contexts_.emplace(configName,
-                          ApplicationContextConfiguration(configName, programContextPath));
+        storeContext(ApplicationContextConfiguration(configName, programContextPath));
     }
     return finishEdit(true);
 }
@@ -278,7 +269,7 @@ EditResult PreferencesStore::deleteMacroGroup(const std::shared_ptr<MacroPrefere
 EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::string& configName) {
     {
         std::lock_guard lock(dataLock_);
-        if (contexts_.erase(configName) == 0) {
+        if (!eraseContext(configName)) {
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
@@ -291,13 +282,14 @@ EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::st
 EditResult PreferencesStore::deleteMacro(const std::string& macroKey, bool save) {
     {
         std::lock_guard lock(dataLock_);
-        if (macros_.count(macroKey) == 0) {
+        const auto found = macros_.find(macroKey);
+        if (found == macros_.end()) {
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
             profile->clearMacro(macroKey);
         }
-        macros_.erase(macroKey);
+        eraseMacro(found);
     }
     return finishEdit(save);
 }
@@ -353,7 +345,7 @@ EditResult PreferencesStore::renameMacro(const std::string& macroKey, const std:
         if (!this->macroKey(newName).empty()) {
             return EditResult::refused(Refusal::NameTaken);
         }
-        found->second->setName(newName);
+        renameMacroIn(found, newName);
     }
     return finishEdit(save);
 }
@@ -437,13 +429,14 @@ SaveResult PreferencesStore::saveFiles(bool defaultFile, bool bindFile) {
     return saved;
 }
 
+// Every stored profile is of its model's one device type, so the model and
+// the name make its key.
 bool PreferencesStore::isNameTaken(const ProfilePreference& profile,
                                    const std::string& name) const {
-    return std::any_of(profiles_.begin(), profiles_.end(), [&](const auto& entry) {
-        const auto& other = entry.second;
-        return other.get() != &profile && other->deviceModel() == profile.deviceModel() &&
-               other->name() == name;
-    });
+    ProfilePreference named(kWhirlenDeviceType, profile.deviceModel());
+    named.setName(name);
+    const auto found = profiles_.find(named.key());
+    return found != profiles_.end() && found->second.get() != &profile;
 }
 
 // Moves every binding to fromKey over to toKey, or drops it without one.
@@ -464,4 +457,49 @@ size_t PreferencesStore::redirectBindings(const std::string& fromKey,
         }
     }
     return count;
+}
+
+bool PreferencesStore::insertMacro(const std::shared_ptr<MacroPreference>& macro) {
+    const std::string key = macro->key();
+    if (!macros_.try_emplace(key, macro).second) {
+        return false;
+    }
+    macroKeysByName_.add(macro->name(), key);
+    return true;
+}
+
+void PreferencesStore::eraseMacro(MacroMap::iterator macro) {
+    macroKeysByName_.remove(macro->second->name(), macro->first);
+    macros_.erase(macro);
+}
+
+void PreferencesStore::renameMacroIn(MacroMap::iterator macro, const std::string& newName) {
+    macroKeysByName_.remove(macro->second->name(), macro->first);
+    macro->second->setName(newName);
+    macroKeysByName_.add(newName, macro->first);
+}
+
+void PreferencesStore::storeContext(const ApplicationContextConfiguration& context) {
+    const std::string name = context.configName();
+    eraseContext(name);
+    contexts_.emplace(name, context);
+    contextNamesByPath_.add(context.programContextPath(), name);
+}
+
+bool PreferencesStore::eraseContext(const std::string& configName) {
+    const auto found = contexts_.find(configName);
+    if (found == contexts_.end()) {
+        return false;
+    }
+    contextNamesByPath_.remove(found->second.programContextPath(), configName);
+    contexts_.erase(found);
+    return true;
+}
+
+void PreferencesStore::clearContent() {
+    profiles_.clear();
+    contexts_.clear();
+    macros_.clear();
+    macroKeysByName_.clear();
+    contextNamesByPath_.clear();
 }

@@ -1,9 +1,11 @@
 #include "shared/prefs/ProfilePreference.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shared/prefs/NameTables.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
+#include "shared/prefs/PreferencesLookup.h"
 
 namespace {
 
@@ -12,6 +14,69 @@ uint32_t numberFromName(const nlohmann::json& json, PreferenceJsonKey id,
                         int32_t (*fromName)(std::string_view)) {
     std::string name;
     return readPreferenceJsonString(json, id, name) ? static_cast<uint32_t>(fromName(name)) : 0;
+}
+
+using ActionEntry = ActionMap::value_type;
+using ActionEntries = std::vector<const ActionEntry*>;
+// A profile's actions by their program path, each path's in key order.
+using ActionsByPath = std::map<std::string, ActionEntries>;
+
+ActionsByPath actionsByPath(const ActionMap& actions) {
+    ActionsByPath byPath;
+    for (const ActionEntry& entry : actions) {
+        byPath[entry.second.appContextPath()].push_back(&entry);
+    }
+    return byPath;
+}
+
+ActionEntries entriesWithPath(const ActionMap& actions, const std::string& programPath) {
+    ActionEntries entries;
+    for (const ActionEntry& entry : actions) {
+        if (entry.second.appContextPath() == programPath) {
+            entries.push_back(&entry);
+        }
+    }
+    return entries;
+}
+
+const ActionEntries& entriesOfPath(const ActionsByPath& byPath, const std::string& programPath) {
+    static const ActionEntries none;
+    const auto found = byPath.find(programPath);
+    return found != byPath.end() ? found->second : none;
+}
+
+// Outside every application, the actions without a path; inside one, the
+// actions of every non-empty path that occurs in its path, a later one (in
+// key order) replacing an earlier one of the same control.
+ControlActionMap actionsIn(const ActionsByPath& byPath, const std::string& programPath) {
+    ActionEntries matching;
+    if (programPath.empty()) {
+        matching = entriesOfPath(byPath, programPath);
+    } else {
+        size_t paths = 0;
+        for (const auto& [path, entries] : byPath) {
+            if (!path.empty() && programPath.find(path) != std::string::npos) {
+                matching.insert(matching.end(), entries.begin(), entries.end());
+                ++paths;
+            }
+        }
+        if (paths > 1) {
+            std::sort(
+                matching.begin(), matching.end(),
+                [](const ActionEntry* a, const ActionEntry* b) { return a->first < b->first; });
+        }
+    }
+    ControlActionMap result;
+    for (const ActionEntry* entry : matching) {
+        result.insert_or_assign(entry->second.control(), entry->second);
+    }
+    return result;
+}
+
+bool anyToggle(const ActionEntries& entries, bool (ActionPreference::*isOnControls)() const) {
+    return std::any_of(entries.begin(), entries.end(), [&](const ActionEntry* entry) {
+        return (entry->second.*isOnControls)() && entry->second.toggle();
+    });
 }
 
 }  // namespace
@@ -115,21 +180,22 @@ void ProfilePreference::setAction(const ActionPreference& action) {
 }
 
 ControlActionMap ProfilePreference::actionsForApplication(const std::string& programPath) const {
-    ControlActionMap result;
-    for (const auto& [key, action] : actions_) {
-        if (action.appContextPath() == programPath) {
-            result.insert_or_assign(action.control(), action);
-        }
+    return actionsIn(actionsByPath(actions_), programPath);
+}
+
+std::map<std::string, ProfilePreference::ApplicationBindings>
+ProfilePreference::bindingsForApplications(const std::vector<std::string>& programPaths) const {
+    const ActionsByPath byPath = actionsByPath(actions_);
+    const PreferencesLookup& lookup = PreferencesLookup::current();
+    std::map<std::string, ApplicationBindings> bindings;
+    for (const std::string& path : programPaths) {
+        const ActionEntries& own = entriesOfPath(byPath, path);
+        bindings[path] = {actionsIn(byPath, path),
+                          {key(), anyToggle(own, &ActionPreference::isDial),
+                           anyToggle(own, &ActionPreference::isJogWheelControl),
+                           lookup.findApplicationContextConfiguration(path)}};
     }
-    // An empty programPath contains no non-empty path, so the general actions
-    // stay as they are.
-    for (const auto& [key, action] : actions_) {
-        const std::string path = action.appContextPath();
-        if (!path.empty() && programPath.find(path) != std::string::npos) {
-            result.insert_or_assign(action.control(), action);
-        }
-    }
-    return result;
+    return bindings;
 }
 
 std::optional<ActionPreference> ProfilePreference::findAction(const std::string& programPath,
@@ -143,21 +209,11 @@ std::optional<ActionPreference> ProfilePreference::findAction(const std::string&
 }
 
 bool ProfilePreference::dialToggle(const std::string& programPath) const {
-    return anyToggle(programPath, &ActionPreference::isDial);
+    return anyToggle(entriesWithPath(actions_, programPath), &ActionPreference::isDial);
 }
 
 bool ProfilePreference::jogWheelToggle(const std::string& programPath) const {
-    return anyToggle(programPath, &ActionPreference::isJogWheelControl);
-}
-
-bool ProfilePreference::anyToggle(const std::string& programPath,
-                                  bool (ActionPreference::*isOnControls)() const) const {
-    for (const auto& [key, action] : actions_) {
-        if ((action.*isOnControls)() && action.appContextPath() == programPath && action.toggle()) {
-            return true;
-        }
-    }
-    return false;
+    return anyToggle(entriesWithPath(actions_, programPath), &ActionPreference::isJogWheelControl);
 }
 
 EditResult::Refusal ProfilePreference::replaceAction(const ActionPreference& previous,

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,14 @@ public:
     // those of exactly that path, then those whose non-empty path occurs in
     // programPath (case-sensitive); later ones replace earlier ones.
     ControlActionMap actionsForApplication(const std::string& programPath) const;
+    // For each of the paths, its actionsForApplication and what its default
+    // actions share, from one pass over the actions.
+    struct ApplicationBindings {
+        ControlActionMap actions;
+        ActionPreference::ApplicationDefaults defaults;
+    };
+    std::map<std::string, ApplicationBindings> bindingsForApplications(
+        const std::vector<std::string>& programPaths) const;
     // The first action, in key order, on that control with exactly that path.
     std::optional<ActionPreference> findAction(const std::string& programPath,
                                                uint32_t control) const;
@@ -64,10 +73,6 @@ public:
     void clearMacro(const std::string& macroKey);
 
 private:
-    // Whether an action on the controls that isOnControls picks, with exactly
-    // that path, toggles.
-    bool anyToggle(const std::string& programPath,
-                   bool (ActionPreference::*isOnControls)() const) const;
     void readSettings(const nlohmann::json& json);
     void readActions(const nlohmann::json& json);
 

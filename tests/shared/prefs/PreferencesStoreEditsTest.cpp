@@ -24,6 +24,7 @@ using Refusal = EditResult::Refusal;
 const std::string kMax = "whirlenmax";
 const std::string kLite = "whirlenlite";
 const std::string kMaxDefault = profileKey(kMax, "default");
+constexpr uint32_t kKeypress = 12;
 
 // A loaded store with a profile "Work" (Whirlen Max) holding one keypress on
 // button 1, a macro "M" and a context "Editor" for "editor.exe".
@@ -360,6 +361,116 @@ TEST_F(StoreEditTest, MacroKeyOfASharedNameIsTheFirstKey) {
     EXPECT_EQ(s.macroName("Macro##whirlen#all#Same"), "Same");
     EXPECT_EQ(s.macroKey(""), "");
     EXPECT_EQ(s.macroName(""), "");
+}
+
+// After each step, what a lookup by name finds: the macro key of a name (the
+// key a Run Macro binding read from a file gets), and the configuration of a
+// program path (the one a profile's table gives an application's defaults).
+TEST_F(StoreEditTest, LookupsByNameFollowEveryChange) {
+    const std::string mKey = "Macro##all#all#M";
+    const std::string nKey = "Macro##all#all#N";
+    const std::string other = file("other.json");
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        std::vector<std::pair<std::string, std::string>> macroKeys;
+        std::vector<std::pair<std::string, std::string>> contextsOfPaths;
+    };
+    const std::vector<Step> steps = {
+        {"loaded", [] {}, {{"M", mKey}, {"N", ""}}, {{"editor.exe", "Editor"}, {"", ""}}},
+        {"macro added",
+         [&] { ASSERT_TRUE(store().addMacro("N", false).isTaken()); },
+         {{"M", mKey}, {"N", nKey}},
+         {}},
+        {"macro renamed",
+         [&] { ASSERT_TRUE(store().renameMacro(nKey, "Renamed", false).isTaken()); },
+         {{"N", ""}, {"Renamed", nKey}},
+         {}},
+        {"macro deleted",
+         [&] { ASSERT_TRUE(store().deleteMacro(nKey, false).isTaken()); },
+         {{"Renamed", ""}, {"M", mKey}},
+         {}},
+        {"configuration added",
+         [&] {
+             ASSERT_TRUE(store().addApplicationContextConfiguration("Tool", "tool.exe").isSaved());
+         },
+         {},
+         {{"tool.exe", "Tool"}, {"C:\\bin\\tool.exe", "Tool"}, {"editor.exe", "Editor"}}},
+        {"configuration deleted",
+         [&] { ASSERT_TRUE(store().deleteApplicationContextConfiguration("Tool").isSaved()); },
+         {},
+         {{"tool.exe", ""}, {"editor.exe", "Editor"}}},
+        {"configuration of the same name merged with another path",
+         [&] {
+             write(other,
+                   documentJson(nlohmann::json::array(), nlohmann::json::array(),
+                                {{{"ConfigName", "Editor"}, {"ProgramContextPath", "ed.exe"}}})
+                       .dump());
+             ASSERT_TRUE(store().loadFiles({other}, false));
+         },
+         {},
+         {{"editor.exe", ""}, {"ed.exe", "Editor"}}},
+        {"file loaded in place of the content",
+         [&] {
+             write(paths_.defaultFile,
+                   documentJson(nlohmann::json::array(), {{{"Name", "N"}}},
+                                {{{"ConfigName", "Viewer"}, {"ProgramContextPath", "view.exe"}}})
+                       .dump());
+             store().reload(false);
+             store().load();
+         },
+         {{"M", ""}, {"N", nKey}},
+         {{"ed.exe", ""}, {"view.exe", "Viewer"}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (const auto& [name, key] : step.macroKeys) {
+            EXPECT_EQ(store().macroKey(name), key) << name;
+            ActionPreference read;
+            read.fromJson({{"ActionType", "Run_Macro"}, {"MacroToRun", name}});
+            EXPECT_EQ(read.macroKey(), key) << name;
+        }
+        for (const auto& [path, name] : step.contextsOfPaths) {
+            EXPECT_EQ(store().findApplicationContextConfiguration(path).configName(), name) << path;
+        }
+    }
+}
+
+// A profile's table gives each application the actions of every configured path
+// that occurs in its own, the later in key order over the earlier, and the
+// defaults the toggles of that exact path.
+TEST_F(StoreEditTest, DeviceConfigurationOfOverlappingPaths) {
+    ASSERT_TRUE(store().addApplicationContextConfiguration("A Tool", "tool.exe").isSaved());
+    ASSERT_TRUE(
+        store().addApplicationContextConfiguration("B Tool", "C:\\bin\\tool.exe").isSaved());
+    auto work = this->work();
+    const auto bind = [&](const std::string& context, uint32_t control, uint32_t type,
+                          bool toggle) {
+        ActionPreference action(1, 1, control, store().applicationContextConfiguration(context));
+        action.setActionType(type);
+        action.setToggle(toggle);
+        action.setProfile(workKey);
+        work->setAction(action);
+    };
+    bind("A Tool", 1, kKeypress, false);
+    bind("B Tool", 1, kActionTypeCommand, false);
+    bind("A Tool", 2, kKeypress, false);
+    bind("A Tool", 15, kActionTypeDisabled, true);
+
+    const DeviceConfiguration configuration = store().buildDeviceConfiguration(work);
+    const ControlActionMap& narrow = configuration.at("tool.exe");
+    const ControlActionMap& wide = configuration.at("C:\\bin\\tool.exe");
+    EXPECT_EQ(narrow.at(1).actionType(), kKeypress);
+    EXPECT_EQ(wide.at(1).actionType(), kActionTypeCommand);
+    EXPECT_EQ(wide.at(2).actionType(), kKeypress);
+    EXPECT_EQ(configuration.at("").at(1).actionType(), kActionTypeDisabled);
+    // The dial's toggle is of the configuration whose path it is bound to.
+    EXPECT_TRUE(narrow.at(16).toggle());
+    EXPECT_EQ(narrow.at(16).appContextName(), "A Tool");
+    EXPECT_FALSE(wide.at(16).toggle());
+    EXPECT_EQ(wide.at(16).appContextName(), "B Tool");
+    EXPECT_EQ(wide.at(16).profile(), workKey);
 }
 
 TEST_F(StoreEditTest, DeviceConfigurationCoversEveryControlOfBothModels) {

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/NameTables.h"
@@ -123,6 +125,52 @@ TEST_F(StoreTest, WholeStoreSurvivesSaveAndLoad) {
     EXPECT_EQ(second.boundProfile("LYTEusb2")->key(), kLightKey);
     const std::string bind = read(paths_.profileBindFile);
     EXPECT_EQ(bind, nlohmann::json::parse(bind).dump(-1, ' ', false) + "\n");  // compact
+}
+
+// The document's text with its members in the given order, some of them perhaps twice.
+std::string textInOrder(const nlohmann::json& document, const std::vector<std::string>& order) {
+    std::string text = "{";
+    for (const std::string& member : order) {
+        text += (text.size() > 1 ? "," : "") + nlohmann::json(member).dump() + ":" +
+                document.at(member).dump();
+    }
+    return text + "}";
+}
+
+TEST_F(StoreTest, FileReadsAsItsDocumentInAnyOrderOfItsMembers) {
+    const nlohmann::json document = fullDocument();
+    const std::vector<std::string> orders[] = {
+        {"AppContextConfigurations", "Comment", "Macros", "MajorVersion", "MinorVersion",
+         "ProfilesPreferences"},
+        // Profiles whose actions name macros and contexts that come after them.
+        {"ProfilesPreferences", "Macros", "MajorVersion", "MinorVersion", "Comment",
+         "AppContextConfigurations"},
+        {"Macros", "ProfilesPreferences", "AppContextConfigurations", "MajorVersion",
+         "MinorVersion", "Comment"},
+        // The JSON library keeps the last of a repeated member.
+        {"ProfilesPreferences", "MajorVersion", "Macros", "MinorVersion", "Comment",
+         "AppContextConfigurations", "ProfilesPreferences", "Macros"},
+    };
+    for (const auto& order : orders) {
+        const std::string text = textInOrder(document, order);
+        SCOPED_TRACE(text.substr(0, 40));
+        write(paths_.defaultFile, text);
+        PreferencesStore& fromFile = freshStore();
+        fromFile.load();
+        EXPECT_EQ(fromFile.toJson(), document);
+        EXPECT_EQ(fromFile.profiles().at(kWorkKey)->actions().size(), 5U);
+    }
+    nlohmann::json repeated = document;
+    repeated["Early"] = documentJson({profileJson(kMax, "Early")})["ProfilesPreferences"];
+    std::string text =
+        textInOrder(repeated, {"ProfilesPreferences", "MajorVersion", "Macros", "MinorVersion",
+                               "Comment", "AppContextConfigurations", "Early"});
+    text.replace(text.find("\"Early\""), 7, "\"ProfilesPreferences\"");
+    write(paths_.defaultFile, text);
+    PreferencesStore& lastWins = freshStore();
+    lastWins.load();
+    EXPECT_EQ(lastWins.profiles().count(kWorkKey), 0U);
+    EXPECT_EQ(lastWins.profiles().count(profileKey(kMax, "Early")), 1U);
 }
 
 struct VersionCase {
@@ -406,6 +454,14 @@ TEST_F(StoreTest, ReloadReplacesOnlyWithAnAcceptedDocument) {
     PreferencesStore reader(paths_);
     EXPECT_EQ(reader.loadProfilesFromFile(paths_.defaultFile).count(oldKey), 1U);
 
+    // One damaged only after its lists, which a reader may have taken before it.
+    std::string cut = documentJson({profileJson(kMax, "New")}).dump();
+    write(paths_.defaultFile, cut.insert(cut.size() - 1, R"(, "Late": )"));
+    store().reload(false);
+    store().load();
+    EXPECT_EQ(store().profiles().count(oldKey), 1U);
+    EXPECT_EQ(store().profiles().count(profileKey(kMax, "New")), 0U);
+
     // A refused one too.
     write(paths_.defaultFile,
           R"({"MajorVersion": 0, "MinorVersion": 1, "ProfilesPreferences": []})");
@@ -500,6 +556,31 @@ TEST_F(StoreTest, BindFileRules) {
     EXPECT_FALSE(store().boundProfile(""));
     EXPECT_TRUE(store().boundProfile("MXV2kept"));  // loading never unbinds
     EXPECT_EQ(store().profileBindToJson()["ProfileBind"].size(), 2U);
+}
+
+// Whether the store holds both files as they stand, after each step: what it
+// writes itself it holds, what another program writes it does not, until it reads it.
+TEST_F(StoreTest, HoldsTheFilesUntilAnotherWritesThem) {
+    write(paths_.defaultFile, documentJson({profileJson("whirlenmax", "Work", {})}).dump());
+    PreferencesStore other(paths_);
+    const std::string work = "Profile##whirlen#whirlenmax#Work";
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"never loaded", [] {}},
+        {"loaded", [&] { store().load(); }},
+        {"default file written by another", [&] { other.saveAndNotify(); }},
+        {"loaded again", [&] { store().load(); }},
+        {"bind file written by another", [&] { other.setProfileBind("MXV2dev", work, true); }},
+        {"loaded once more", [&] { store().load(); }},
+        {"saved an edit", [&] { store().renameProfile(work, "Play", true); }},
+        {"bound a device and saved", [&] { store().setProfileBind("MXV2dev", work, true); }},
+        {"a reload asked for", [&] { store().reload(false); }},
+        {"the reload's load", [&] { store().load(); }},
+    };
+    const bool expected[] = {false, true, false, true, false, true, true, true, false, true};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        EXPECT_EQ(store().holdsFilesAsTheyStand(), expected[i]) << steps[i].first;
+    }
 }
 
 TEST_F(StoreTest, LoadFilesMergesTheFirstAcceptedFile) {
