@@ -204,14 +204,38 @@ def program_environment(folder, home):
     return environment
 
 
+def desktop_entry_value(path, key):
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            if line.startswith(key + "="):
+                return line[len(key) + 1:].strip()
+    raise Failure("%s has no %s line" % (path, key))
+
+
+def run_installer_mode(program, option, environment):
+    result = run([program, "-installerMode", option], env=environment)
+    if result.returncode != 0:
+        raise Failure("whirlenUI -installerMode %s ended with %d:\n%s%s" %
+                      (option, result.returncode, result.stdout, result.stderr))
+
+
 def check_installer_mode(environment):
+    """The installed window program in installer mode, as an installer runs it: it makes the
+    user's menu entry, whose icon lies beside it, and removes it again."""
     program = shutil.which("whirlenUI", path=environment["PATH"])
     if program is None or os.path.realpath(program) != "/usr/lib/whirlen/whirlenUI":
         raise Failure("whirlenUI on the PATH is %s, not the installed program" % program)
-    result = run([program, "-installerMode"], env=environment)
-    if result.returncode != 0:
-        raise Failure("whirlenUI -installerMode ended with %d:\n%s%s" %
-                      (result.returncode, result.stdout, result.stderr))
+    entry = os.path.join(environment["XDG_DATA_HOME"], "applications",
+                         "Pelvane Multimedia Controller Configurations.desktop")
+    run_installer_mode(program, "-createStartMenuShortcut", environment)
+    if not os.path.isfile(entry):
+        raise Failure("whirlenUI -createStartMenuShortcut made no menu entry " + entry)
+    icon = desktop_entry_value(entry, "Icon")
+    if not os.path.isfile(icon):
+        raise Failure("the user's menu entry names the icon %s, which is not there" % icon)
+    run_installer_mode(program, "-deleteStartMenuShortCut", environment)
+    if os.path.exists(entry):
+        raise Failure("whirlenUI -deleteStartMenuShortCut left " + entry)
 
 
 class DeviceTree:
@@ -271,16 +295,8 @@ def listed_devices(path):
     return json.loads(payload.rstrip(b"\0"))["ConnectedDevices"]
 
 
-def autostart_command():
-    with open(AUTOSTART_ENTRY, encoding="utf-8") as entry:
-        for line in entry:
-            if line.startswith("Exec="):
-                return shlex.split(line[len("Exec="):].strip())
-    raise Failure(AUTOSTART_ENTRY + " has no Exec line")
-
-
 def check_agent_answers(folder, environment):
-    command = autostart_command()
+    command = shlex.split(desktop_entry_value(AUTOSTART_ENTRY, "Exec"))
     program = shutil.which(command[0], path=environment["PATH"])
     if program is None:
         raise Failure("the autostart entry's command %s is not on the PATH" % command[0])
