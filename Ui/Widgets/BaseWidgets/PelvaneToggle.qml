@@ -1,7 +1,7 @@
 import QtQuick
 import PelvaneApp 1.0
 
-// An on/off switch: a click flips isToggled and reports it.
+// An on/off switch: a click, Space or Return flips isToggled and reports it.
 Item {
     id: toggle
 
@@ -22,9 +22,16 @@ Item {
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: isToggled
-    // Assistive technology flips the toggle as a click does.
+    // Assistive technology and the keys flip the toggle as a click does.
     Accessible.onPressAction: toggleArea.clicked(null)
     Accessible.onToggleAction: toggleArea.clicked(null)
+    activeFocusOnTab: true
+    Keys.onSpacePressed: toggleArea.clicked(null)
+    Keys.onReturnPressed: toggleArea.clicked(null)
+
+    FocusMark {
+        cornerRadius: track.radius
+    }
 
     Item {
         id: trackBox
