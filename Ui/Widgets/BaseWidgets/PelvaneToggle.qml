@@ -9,7 +9,7 @@ Item {
     property bool showOnOff: false
     property int innerSpace: 5
     property int textOnOffWidth: 23
-    property var textOnOff: ["ON", "OFF"]
+    property var textOnOff: [Strings.onLabel, Strings.offLabel]
     // What the toggle switches, for assistive technology (the label beside it).
     property string accessibleName: ""
 
@@ -84,6 +84,7 @@ Item {
     }
 
     Text {
+        objectName: "toggleState"
         visible: toggle.showOnOff
         anchors.left: trackBox.right
         anchors.leftMargin: toggle.innerSpace
