@@ -4,6 +4,7 @@ import PelvaneApp 1.0
 import "qrc:/Ui/Actions"
 import "qrc:/Ui/Widgets"
 import "qrc:/Ui/Widgets/BaseWidgets"
+import "qrc:/Ui/Widgets/RichText.js" as RichText
 
 // The profiles of the selected controller: apply one, edit (rename, delete) one, or create
 // a new one. Names are asked for in alerts and checked before they reach the controller.
@@ -81,13 +82,15 @@ Rectangle {
 
     Text {
         id: description
+        objectName: "profileMenuDescription"
         x: 5
         y: parent.height * 0.1
         width: parent.width - 10
-        height: 50
+        // Three lines of a taller script take more than 50 px: the list starts below them.
+        height: Math.max(50, implicitHeight)
         text: Strings.profileMenuDescription
         wrapMode: Text.WordWrap
-        font.italic: true
+        font.italic: RichText.slantable(text)
         font.pixelSize: mainWindow.calculateFontPixelSize(12)
         font.family: PelvaneThemesManager.defaultNormalFontFamily
         color: PelvaneThemesManager.pelvaneG1Color

@@ -477,6 +477,46 @@ WindowTestCase {
         compare(field.currentKey, boundKey)
     }
 
+    LocalizationController {
+        id: localization
+    }
+
+    // The menu's description is slanted only in a script that has italics, and the list
+    // starts below all of its lines, however tall the script's lines are.
+    function test_profileMenuDescriptionFitsItsLanguage_data() {
+        return [{
+                "tag": "English",
+                "language": LocalizationController.English,
+                "italic": true
+            }, {
+                "tag": "German",
+                "language": LocalizationController.German,
+                "italic": true
+            }, {
+                "tag": "Japanese",
+                "language": LocalizationController.Japanese,
+                "italic": false
+            }]
+    }
+
+    function test_profileMenuDescriptionFitsItsLanguage(data) {
+        showMax()
+        closeStartUpAlerts()
+        try {
+            localization.selectLanguage(data.language)
+            window.openProfileMenu()
+            var description = Find.named(window.contentItem, "profileMenuDescription")
+            tryCompare(description, "text", Strings.profileMenuDescription)
+            waitForRendering(window.contentItem)
+            compare(description.font.italic, data.italic)
+            verify(description.contentHeight <= description.height, description.contentHeight + " > " + description.height)
+            var list = Find.named(window.contentItem, "profileList")
+            verify(list.y >= description.y + description.contentHeight)
+        } finally {
+            localization.selectLanguage(LocalizationController.English)
+        }
+    }
+
     function test_selfClosingNoticeOpensAgain() {
         window.appController.showMoveAppMessage()
         var notice = overlay("MacMoveApplicationPopup")
