@@ -116,7 +116,10 @@ KeyScope {
             Keys.onUpPressed: frame.chooseNextRow(-1)
             Keys.onDownPressed: frame.chooseNextRow(1)
             Accessible.role: Accessible.List
-            FocusMark {}
+            // On the list's edge: below it the buttons stand close.
+            FocusMark {
+                outset: 0
+            }
             delegate: Item {
                 id: rowItem
                 required property int index

@@ -51,6 +51,9 @@ Rectangle {
         return part !== ""
     }).join(", ")
     Accessible.onPressAction: item.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: item.clicked()
+    Keys.onReturnPressed: item.clicked()
     border.width: hovered ? 1 : 0
     border.color: PelvaneThemesManager.titleRedColor
 
@@ -144,6 +147,11 @@ Rectangle {
         font.bold: item.hovered
         ToolTip.visible: truncated && item.hovered
         ToolTip.text: text
+    }
+
+    FocusMark {
+        outset: 0
+        cornerRadius: item.radius
     }
 
     MouseArea {

@@ -125,8 +125,16 @@ Rectangle {
             Accessible.name: profile.name
             Accessible.selectable: true
             Accessible.selected: selected
-            Accessible.onPressAction: if (!row.selected)
-                                          menu.expandedIndex = row.index
+            Accessible.onPressAction: row.expand()
+            activeFocusOnTab: !row.selected
+            Keys.onSpacePressed: row.expand()
+            Keys.onReturnPressed: row.expand()
+
+            // Only a profile that is not the controller's opens its actions.
+            function expand() {
+                if (!row.selected)
+                    menu.expandedIndex = row.index
+            }
 
             PelvaneShadow {
                 anchors.fill: rowBackground
@@ -173,8 +181,11 @@ Rectangle {
                 width: parent.width
                 height: 30
                 hoverEnabled: true
-                onClicked: if (!row.selected)
-                               menu.expandedIndex = row.index
+                onClicked: row.expand()
+            }
+            FocusMark {
+                outset: 0
+                cornerRadius: 0
             }
 
             Rectangle {

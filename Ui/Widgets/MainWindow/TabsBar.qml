@@ -59,6 +59,7 @@ Item {
 
     ListView {
         id: tabList
+        objectName: "tabList"
         anchors.fill: parent
         anchors.topMargin: 100
         anchors.bottomMargin: 100
@@ -168,6 +169,7 @@ Item {
 
     Item {
         id: profileButton
+        objectName: "profileButton"
         x: 20
         y: 35
         width: parent.width / 2

@@ -481,6 +481,58 @@ WindowTestCase {
         id: localization
     }
 
+    function firstKeybindRow() {
+        var rows = Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "keybindRows")
+        var row = null
+        tryVerify(function () {
+            row = rows ? rows.itemAtIndex(0) : null
+            return row !== null
+        })
+        return Find.named(row, "keybindItem")
+    }
+
+    function editorShown() {
+        var editor = overlay("ButtonActionSelectionWindow")
+        return editor !== null && editor.visible
+    }
+
+    // What a click works, a key works: the focused control answers Space, Return or an arrow.
+    function test_keysWorkWhatAClickWorks_data() {
+        return [{
+                "tag": "an arrow on the tabs",
+                "control": () => Find.named(window.contentItem, "tabList"),
+                "key": Qt.Key_Down,
+                "done": () => window.appController.selectedTab === 1
+            }, {
+                "tag": "Return on a binding",
+                "control": firstKeybindRow,
+                "key": Qt.Key_Return,
+                "done": editorShown
+            }, {
+                "tag": "Space on the profiles button",
+                "control": () => Find.named(window.contentItem, "profileButton"),
+                "key": Qt.Key_Space,
+                "done": () => window.isProfileMenuOn
+            }, {
+                "tag": "Space on the settings icon",
+                "control": () => Find.named(window.contentItem, "settingsButton"),
+                "key": Qt.Key_Space,
+                "done": overlayShown("Settings")
+            }]
+    }
+
+    function test_keysWorkWhatAClickWorks(data) {
+        showMax()
+        closeStartUpAlerts()
+        showTab(0)
+        var control = data.control()
+        verify(control)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(control.activeFocus)
+        keyClick(data.key)
+        tryVerify(data.done)
+    }
+
     // The menu's description is slanted only in a script that has italics, and the list
     // starts below all of its lines, however tall the script's lines are.
     function test_profileMenuDescriptionFitsItsLanguage_data() {
