@@ -504,6 +504,12 @@ WindowTestCase {
                 "key": Qt.Key_Down,
                 "done": () => window.appController.selectedTab === 1
             }, {
+                "tag": "an arrow on the control lists' tabs",
+                "control": () => Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "listTabs"),
+                "key": Qt.Key_Right,
+                "done": () => Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "listTabs").currentIndex === 1,
+                "back": Qt.Key_Left
+            }, {
                 "tag": "Return on a binding",
                 "control": firstKeybindRow,
                 "key": Qt.Key_Return,
@@ -531,6 +537,9 @@ WindowTestCase {
         verify(control.activeFocus)
         keyClick(data.key)
         tryVerify(data.done)
+        // What the key chose is chosen back for the tests after this one.
+        if (data.back)
+            keyClick(data.back)
     }
 
     // The menu's description is slanted only in a script that has italics, and the list
