@@ -23,6 +23,10 @@ Item {
     readonly property string windowTitleName: qsTr("Pelvane Multimedia Controller Device Configuration")
     readonly property string contactButtonLabel: qsTr("Contact")
     readonly property string closeLabel: qsTr("Close")
+    //: State of an on/off switch, beside it; short, in capitals
+    readonly property string onLabel: qsTr("ON")
+    //: State of an on/off switch, beside it; short, in capitals
+    readonly property string offLabel: qsTr("OFF")
     readonly property string minimizeLabel: qsTr("Minimise")
     readonly property string themeLabel: qsTr("Theme")
     readonly property string settingsLabel: qsTr("Settings")

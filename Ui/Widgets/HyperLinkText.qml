@@ -1,7 +1,9 @@
 import QtQuick
 import PelvaneApp 1.0
+import "qrc:/Ui/Widgets/BaseWidgets"
 
-// A text that opens its link in the browser, recoloured under the pointer.
+// A text that opens its link in the browser, recoloured under the pointer; Space or Return
+// opens it too.
 Text {
     id: link
 
@@ -11,6 +13,11 @@ Text {
 
     color: linkArea.containsMouse ? hoverColor : normalColor
     font.family: PelvaneThemesManager.defaultNormalFontFamily
+    activeFocusOnTab: true
+    Keys.onSpacePressed: Qt.openUrlExternally(url)
+    Keys.onReturnPressed: Qt.openUrlExternally(url)
+
+    FocusMark {}
 
     MouseArea {
         id: linkArea

@@ -18,3 +18,9 @@ function withName(title, name) {
 function plain(text) {
     return String(text).replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
 }
+
+// Whether a text may be slanted: only a script with italic letters (Latin, Greek, Cyrillic)
+// may; Japanese and the like would be drawn obliqued, which is no italic of theirs.
+function slantable(text) {
+    return !/[^\u0000-\u052f\u1e00-\u1fff\u2000-\u206f]/.test(plain(text))
+}

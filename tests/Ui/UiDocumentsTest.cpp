@@ -208,7 +208,7 @@ private slots:
                                                        "Contact",   "Description", "Double",
                                                        "Triple",    "Volume",      "Zone %1"};
         QTest::newRow("German") << "de"
-                                << "de" << QStringList{"Cloud", "JOG WHEEL", "Support", "Zone %1"};
+                                << "de" << QStringList{"Cloud", "Support", "Zone %1"};
         QTest::newRow("Italian") << "it"
                                  << "it"
                                  << QStringList{"Cloud", "Driver v. %1", "No", "Password",

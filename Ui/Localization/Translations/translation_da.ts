@@ -1391,6 +1391,16 @@
         <translation>Luk</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>TIL</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>FRA</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Minimer</translation>
     </message>

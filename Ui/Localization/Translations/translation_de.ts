@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>JOG WHEEL</source>
-        <translation>JOG WHEEL</translation>
+        <translation>JOG-RAD</translation>
     </message>
     <message>
         <source>Choose Language</source>
@@ -1389,6 +1389,16 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Minimise</source>

@@ -1391,6 +1391,16 @@
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>NO</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Minimizar</translation>
     </message>

@@ -1391,6 +1391,16 @@
         <translation>Sulje</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>PÄÄL</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>POIS</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Pienennä</translation>
     </message>

@@ -1391,6 +1391,16 @@
         <translation>Chiudi</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>NO</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Riduci a icona</translation>
     </message>

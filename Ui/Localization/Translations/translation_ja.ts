@@ -1391,6 +1391,16 @@
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>オフ</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>最小化</translation>
     </message>

@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Negeren</translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Save the latest changes?</source>
@@ -1389,6 +1389,16 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>Minimise</source>

@@ -1391,6 +1391,16 @@
         <translation>Lukk</translation>
     </message>
     <message>
+        <source>ON</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>State of an on/off switch, beside it; short, in capitals</extracomment>
+        <translation>AV</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Minimer</translation>
     </message>

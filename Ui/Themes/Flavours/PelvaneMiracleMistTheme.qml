@@ -31,6 +31,9 @@ Item {
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#2442b2"
     readonly property color titleRedColor: "#232b45"
+    // The ring around the control that has the keyboard: it stands out from white panels
+    // and grey pages alike.
+    readonly property color focusMarkColor: "#2442b2"
     // A text on a titleRedColor fill.
     readonly property color textOnTitleRedColor: "#ffffff"
     readonly property color subtitleColor: "#131C25"

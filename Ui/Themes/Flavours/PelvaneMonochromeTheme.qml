@@ -27,6 +27,9 @@ Item {
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#5893DE"
     readonly property color titleRedColor: "#5893DE"
+    // The ring around the control that has the keyboard: it stands out from white panels
+    // and grey pages alike.
+    readonly property color focusMarkColor: "#8016DD"
     // A text on a titleRedColor fill.
     readonly property color textOnTitleRedColor: "#131C25"
     readonly property color subtitleColor: "#131C25"

@@ -7,8 +7,9 @@ import "qrc:/Ui/Widgets/BaseWidgets"
 // The frame of the action editors: a veil over the window, a panel with the list of action
 // kinds on the left, the chosen kind's pane on the right, Apply and Discard below and a
 // close icon (and, where offered, a reset icon) at the top right. The panes are the
-// frame's children. On show the list of kinds takes the keys.
-Item {
+// frame's children. On show the list of kinds takes the keys, and Tab goes round the
+// editor's own controls (KeyScope).
+KeyScope {
     id: frame
 
     property var rows: []
@@ -28,7 +29,19 @@ Item {
     signal resetClicked
     signal escapeReleased
 
+    // The kinds are one choice, as radio buttons are: an arrow chooses the next kind that
+    // takes clicks, over separators and kinds that do not.
+    function chooseNextRow(step) {
+        for (var row = currentRow + step; row >= 0 && row < rows.length; row += step) {
+            if (rows[row] !== "" && rowEnabled(row)) {
+                rowChosen(row)
+                return
+            }
+        }
+    }
+
     anchors.fill: parent
+    closesOnEscape: false
 
     onVisibleChanged: {
         escapePressed = false
@@ -98,8 +111,15 @@ Item {
             height: Math.min(panel.height - 40, count * 24)
             interactive: false
             focus: true
+            activeFocusOnTab: true
             model: frame.rows
+            Keys.onUpPressed: frame.chooseNextRow(-1)
+            Keys.onDownPressed: frame.chooseNextRow(1)
             Accessible.role: Accessible.List
+            // On the list's edge: below it the buttons stand close.
+            FocusMark {
+                outset: 0
+            }
             delegate: Item {
                 id: rowItem
                 required property int index
@@ -244,7 +264,7 @@ Item {
             anchors.right: parent.right
             normalSource: PelvaneThemesManager.closeIcon
             hoverSource: PelvaneThemesManager.closeIconBlack
-            Accessible.name: Strings.closeLabel
+            accessibleName: Strings.closeLabel
             onClicked: frame.closeClicked()
         }
         CornerIcon {
@@ -257,7 +277,7 @@ Item {
             ToolTip.delay: 200
             ToolTip.timeout: 3000
             ToolTip.text: Strings.resetThisKeyToFactoryBtnLabel
-            Accessible.name: Strings.resetThisKeyToFactoryBtnLabel
+            accessibleName: Strings.resetThisKeyToFactoryBtnLabel
             onClicked: frame.resetClicked()
         }
     }
@@ -270,25 +290,10 @@ Item {
         haveShadow: false
     }
 
-    component CornerIcon: Image {
-        property url normalSource
-        property url hoverSource
-        readonly property bool hovered: iconArea.containsMouse
-        signal clicked
+    component CornerIcon: PelvaneIconButton {
         anchors.rightMargin: 15
         y: 15
         width: 15
         height: 15
-        fillMode: Image.PreserveAspectFit
-        source: hovered ? hoverSource : normalSource
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
-        MouseArea {
-            id: iconArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: parent.clicked()
-        }
     }
 }

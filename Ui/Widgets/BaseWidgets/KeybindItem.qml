@@ -51,6 +51,9 @@ Rectangle {
         return part !== ""
     }).join(", ")
     Accessible.onPressAction: item.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: item.clicked()
+    Keys.onReturnPressed: item.clicked()
     border.width: hovered ? 1 : 0
     border.color: PelvaneThemesManager.titleRedColor
 
@@ -75,8 +78,10 @@ Rectangle {
             elide: Text.ElideMiddle
         }
 
+        // The action takes the comment's room in a row without a comment, so that a long
+        // action name is not cut beside empty space.
         Item {
-            width: item.width * 0.2
+            width: item.width * (commentLabel.visible ? 0.2 : 0.5)
             height: item.height
 
             ElidedLabel {
@@ -110,6 +115,7 @@ Rectangle {
             objectName: "commentLabel"
             width: item.width * 0.3
             height: item.height
+            visible: text !== ""
             horizontalAlignment: Text.AlignHCenter
             text: item._comment
             font.pixelSize: 11
@@ -144,6 +150,11 @@ Rectangle {
         font.bold: item.hovered
         ToolTip.visible: truncated && item.hovered
         ToolTip.text: text
+    }
+
+    FocusMark {
+        outset: 0
+        cornerRadius: item.radius
     }
 
     MouseArea {

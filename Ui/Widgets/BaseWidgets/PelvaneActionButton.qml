@@ -42,6 +42,12 @@ AbstractButton {
         forceActiveFocus()
     }
     onClicked: forceActiveFocus()
+    // Space works the button (AbstractButton); Return does too.
+    Keys.onReturnPressed: click()
+
+    FocusMark {
+        cornerRadius: button.radius
+    }
 
     background: Rectangle {
         radius: button.radius

@@ -143,4 +143,8 @@ ComboBox {
             border.color: PelvaneThemesManager.selectedTextColor
         }
     }
+
+    FocusMark {
+        cornerRadius: 7
+    }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import PelvaneApp 1.0
 import "qrc:/Ui/Widgets/RichText.js" as RichText
 
-// A pill with a label that grows with its text; it reports a press at once, not on release.
+// A pill with a label that grows with its text; it reports a press at once, not on release,
+// and Space or Return presses it too.
 Item {
     id: button
 
@@ -41,6 +42,11 @@ Item {
     Accessible.name: RichText.plain(btnText)
     Accessible.onPressAction: if (!disabled)
                                   button.pressed()
+    activeFocusOnTab: !disabled
+    Keys.onSpacePressed: if (!disabled)
+                             button.pressed()
+    Keys.onReturnPressed: if (!disabled)
+                              button.pressed()
 
     PelvaneShadow {
         anchors.fill: pill
@@ -60,6 +66,10 @@ Item {
         color: button.disabled ? button.disabledBackgroundColor : button.down ? button.pressedColor : button.hovered ? button.hoverColor : button.mainBackgroundColor
         border.width: 1
         border.color: button.hovered ? button.borderHoverBackgroundColor : button.borderBackgroundColor
+    }
+
+    FocusMark {
+        cornerRadius: pill.radius
     }
 
     Text {

@@ -22,6 +22,11 @@ Rectangle {
     Accessible.checked: isChecked
     Accessible.onPressAction: checkBox.clicked()
     Accessible.onToggleAction: checkBox.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: checkBox.clicked()
+    Keys.onReturnPressed: checkBox.clicked()
+
+    FocusMark {}
 
     Image {
         anchors.fill: parent

@@ -81,4 +81,8 @@ ComboBox {
             color: combo.backgroundColor !== "" ? combo.backgroundColor : PelvaneThemesManager.dropDownBackColor
         }
     }
+
+    FocusMark {
+        cornerRadius: 0
+    }
 }

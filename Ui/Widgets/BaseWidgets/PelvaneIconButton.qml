@@ -1,6 +1,7 @@
 import QtQuick
 
-// An image that acts as a button: its hover image under the pointer, its clicks reported.
+// An image that acts as a button: its hover image under the pointer, its clicks reported;
+// Space or Return works it as a click does.
 Image {
     id: button
 
@@ -17,6 +18,11 @@ Image {
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: button.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+
+    FocusMark {}
 
     MouseArea {
         id: area

@@ -36,10 +36,18 @@ Rectangle {
         font.family: PelvaneThemesManager.defaultNormalFontFamily
         selectByMouse: true
         onAccepted: field.returnPressed()
+        activeFocusOnTab: true
         // For assistive technology the field reads what it shows: its text, else the
         // placeholder.
         Accessible.role: Accessible.EditableText
         Accessible.name: text !== "" ? text : field.placeHolderText
+    }
+
+    FocusMark {
+        // Drawn on the box's own edge, which clips what it holds.
+        outset: 0
+        cornerRadius: field.radius
+        visible: input.activeFocus
     }
 
     Text {

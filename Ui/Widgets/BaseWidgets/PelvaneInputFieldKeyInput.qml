@@ -1,10 +1,12 @@
 import QtQuick
 import PelvaneApp 1.0
 
-// A read-only field that captures the next key. Modifier keys do not become the key: they
-// report themselves so that the owner flips its modifier toggles (Ctrl flips Ctrl; the
-// Windows key, which Qt names Meta and X11 Super, flips Win). Keypad keys get 86 added,
-// the window's name for the keypad (ui/app/KeyCodeConversion.h).
+// A read-only field that captures the next key once it is activated: by a click, or by
+// Space or Return while it has the keyboard. Until then the keys pass it by, so that Tab
+// moves on; after a key is taken it waits to be activated again. Modifier keys do not
+// become the key: they report themselves so that the owner flips its modifier toggles
+// (Ctrl flips Ctrl; the Windows key, which Qt names Meta and X11 Super, flips Win). Keypad
+// keys get 86 added, the window's name for the keypad (ui/app/KeyCodeConversion.h).
 Rectangle {
     id: field
 
@@ -20,6 +22,8 @@ Rectangle {
     readonly property int keypadOffset: 86
     // The key code that macOS reports for the keypad's Clear (Num Lock) key.
     readonly property int macNumLockKey: 63289
+    // Activated: the next key is the field's.
+    property bool listening: false
 
     signal shiftPressed
     signal specialPressed
@@ -28,6 +32,15 @@ Rectangle {
 
     function resetFocus() {
         field.focus = false
+    }
+
+    function listen() {
+        field.forceActiveFocus()
+        listening = true
+    }
+
+    function isActivationKey(key) {
+        return key === Qt.Key_Space || key === Qt.Key_Return || key === Qt.Key_Enter
     }
 
     function isArrowOrEnter(key) {
@@ -47,20 +60,31 @@ Rectangle {
     implicitWidth: 200
     implicitHeight: 30
     radius: 7
-    color: activeFocus ? focusColor : normalColor
-    border.width: activeFocus ? 1 : 0
+    color: listening ? focusColor : normalColor
+    border.width: listening ? 1 : 0
     border.color: "white"
     activeFocusOnTab: true
     // For assistive technology a read-only field that reads its key, or what it asks for;
     // pressing it gives it the keys.
     Accessible.role: Accessible.EditableText
-    Accessible.name: keyText !== "" ? keyText : activeFocus ? helpText : placeHolderText
+    Accessible.name: keyText !== "" ? keyText : listening ? helpText : placeHolderText
     Accessible.readOnly: true
     Accessible.focusable: true
     Accessible.focused: activeFocus
-    Accessible.onPressAction: field.forceActiveFocus()
+    Accessible.onPressAction: field.listen()
+    onActiveFocusChanged: if (!activeFocus)
+                              listening = false
+    // Listening, every key is the field's, Tab too, before any shortcut takes it.
+    Keys.onShortcutOverride: function (event) {
+        event.accepted = listening
+    }
 
     Keys.onPressed: function (event) {
+        // Activated by the key's release, which the field would otherwise take as its key.
+        if (!listening) {
+            event.accepted = isActivationKey(event.key)
+            return
+        }
         switch (event.key) {
         case Qt.Key_Shift:
             field.shiftPressed()
@@ -76,17 +100,24 @@ Rectangle {
         case Qt.Key_Alt:
             field.altPressed()
             break
-        default:
-            return
         }
+        // Taken on its release; no other handler (Tab's move along the chain) sees it.
         event.accepted = true
     }
     Keys.onReleased: function (event) {
+        if (!listening) {
+            if (isActivationKey(event.key) && !event.isAutoRepeat) {
+                listening = true
+                event.accepted = true
+            }
+            return
+        }
         var modifierKeys = [Qt.Key_Shift, Qt.Key_Control, Qt.Key_Meta, Qt.Key_Super_L, Qt.Key_Super_R, Qt.Key_Alt]
         if (event.isAutoRepeat || modifierKeys.indexOf(event.key) >= 0
                 || (event.modifiers & Qt.ShiftModifier))
             return
         field.currentKey = capturedKey(event)
+        listening = false
         event.accepted = true
     }
 
@@ -97,12 +128,16 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.family: PelvaneThemesManager.defaultNormalFontFamily
-        text: field.keyText !== "" ? field.keyText : field.activeFocus ? field.helpText : field.placeHolderText
-        color: field.keyText === "" ? (field.activeFocus ? "black" : PelvaneThemesManager.pelvaneG3Color) : field.activeFocus ? "white" : field.textColor
+        text: field.keyText !== "" ? field.keyText : field.listening ? field.helpText : field.placeHolderText
+        color: field.keyText === "" ? (field.listening ? "black" : PelvaneThemesManager.pelvaneG3Color) : field.listening ? "white" : field.textColor
+    }
+
+    FocusMark {
+        cornerRadius: field.radius
     }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: field.forceActiveFocus()
+        onClicked: field.listen()
     }
 }

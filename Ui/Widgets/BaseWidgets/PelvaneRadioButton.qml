@@ -24,6 +24,12 @@ AbstractButton {
     implicitHeight: 16
     // A click sets the choice; clicking it again keeps it set.
     onToggled: checked = true
+    // Space sets the choice (AbstractButton); Return does too.
+    Keys.onReturnPressed: click()
+
+    FocusMark {
+        cornerRadius: radio.width / 2
+    }
 
     background: Rectangle {
         radius: width / 2

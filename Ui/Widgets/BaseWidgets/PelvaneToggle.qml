@@ -1,7 +1,7 @@
 import QtQuick
 import PelvaneApp 1.0
 
-// An on/off switch: a click flips isToggled and reports it.
+// An on/off switch: a click, Space or Return flips isToggled and reports it.
 Item {
     id: toggle
 
@@ -9,7 +9,7 @@ Item {
     property bool showOnOff: false
     property int innerSpace: 5
     property int textOnOffWidth: 23
-    property var textOnOff: ["ON", "OFF"]
+    property var textOnOff: [Strings.onLabel, Strings.offLabel]
     // What the toggle switches, for assistive technology (the label beside it).
     property string accessibleName: ""
 
@@ -22,9 +22,16 @@ Item {
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: isToggled
-    // Assistive technology flips the toggle as a click does.
+    // Assistive technology and the keys flip the toggle as a click does.
     Accessible.onPressAction: toggleArea.clicked(null)
     Accessible.onToggleAction: toggleArea.clicked(null)
+    activeFocusOnTab: true
+    Keys.onSpacePressed: toggleArea.clicked(null)
+    Keys.onReturnPressed: toggleArea.clicked(null)
+
+    FocusMark {
+        cornerRadius: track.radius
+    }
 
     Item {
         id: trackBox
@@ -77,6 +84,7 @@ Item {
     }
 
     Text {
+        objectName: "toggleState"
         visible: toggle.showOnOff
         anchors.left: trackBox.right
         anchors.leftMargin: toggle.innerSpace

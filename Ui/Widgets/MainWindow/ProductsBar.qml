@@ -92,8 +92,15 @@ Rectangle {
             Accessible.name: (Strings.deviceModelNames[deviceController.modelType] ?? "") + " " + tileLabel.text
             Accessible.selectable: true
             Accessible.selected: selected
-            Accessible.onPressAction: if (tile.selectable)
-                                          bar.appController.selectedDeviceController = tile.deviceController
+            Accessible.onPressAction: tile.choose()
+            activeFocusOnTab: tile.selectable
+            Keys.onSpacePressed: tile.choose()
+            Keys.onReturnPressed: tile.choose()
+
+            function choose() {
+                if (tile.selectable)
+                    bar.appController.selectedDeviceController = tile.deviceController
+            }
 
             ScaledImage {
                 objectName: "tilePicture"
@@ -143,8 +150,12 @@ Rectangle {
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 cursorShape: tile.selectable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: if (tile.selectable)
-                               bar.appController.selectedDeviceController = tile.deviceController
+                onClicked: tile.choose()
+            }
+            // On the tile's edge: the list clips what lies outside it.
+            FocusMark {
+                outset: 0
+                cornerRadius: 0
             }
         }
     }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import PelvaneApp 1.0
+import "qrc:/Ui/Widgets/BaseWidgets"
 
 // A text action of an expanded profile row; a truncated text shows whole as a tool tip.
+// Space or Return works it as a click does.
 Text {
     id: action
 
@@ -11,6 +13,9 @@ Text {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: action.clicked()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: action.clicked()
+    Keys.onReturnPressed: action.clicked()
 
     height: parent.height
     verticalAlignment: Text.AlignVCenter
@@ -23,6 +28,8 @@ Text {
 
     ToolTip.visible: area.containsMouse && action.truncated
     ToolTip.text: action.text
+
+    FocusMark {}
 
     MouseArea {
         id: area

@@ -4,6 +4,7 @@ import PelvaneApp 1.0
 import "qrc:/Ui/Actions"
 import "qrc:/Ui/Widgets"
 import "qrc:/Ui/Widgets/BaseWidgets"
+import "qrc:/Ui/Widgets/RichText.js" as RichText
 
 // The profiles of the selected controller: apply one, edit (rename, delete) one, or create
 // a new one. Names are asked for in alerts and checked before they reach the controller.
@@ -81,13 +82,15 @@ Rectangle {
 
     Text {
         id: description
+        objectName: "profileMenuDescription"
         x: 5
         y: parent.height * 0.1
         width: parent.width - 10
-        height: 50
+        // Three lines of a taller script take more than 50 px: the list starts below them.
+        height: Math.max(50, implicitHeight)
         text: Strings.profileMenuDescription
         wrapMode: Text.WordWrap
-        font.italic: true
+        font.italic: RichText.slantable(text)
         font.pixelSize: mainWindow.calculateFontPixelSize(12)
         font.family: PelvaneThemesManager.defaultNormalFontFamily
         color: PelvaneThemesManager.pelvaneG1Color
@@ -122,8 +125,16 @@ Rectangle {
             Accessible.name: profile.name
             Accessible.selectable: true
             Accessible.selected: selected
-            Accessible.onPressAction: if (!row.selected)
-                                          menu.expandedIndex = row.index
+            Accessible.onPressAction: row.expand()
+            activeFocusOnTab: !row.selected
+            Keys.onSpacePressed: row.expand()
+            Keys.onReturnPressed: row.expand()
+
+            // Only a profile that is not the controller's opens its actions.
+            function expand() {
+                if (!row.selected)
+                    menu.expandedIndex = row.index
+            }
 
             PelvaneShadow {
                 anchors.fill: rowBackground
@@ -170,8 +181,11 @@ Rectangle {
                 width: parent.width
                 height: 30
                 hoverEnabled: true
-                onClicked: if (!row.selected)
-                               menu.expandedIndex = row.index
+                onClicked: row.expand()
+            }
+            FocusMark {
+                outset: 0
+                cornerRadius: 0
             }
 
             Rectangle {

@@ -72,6 +72,7 @@ Item {
 
     PelvaneIconButton {
         id: settingsButton
+        objectName: "settingsButton"
         anchors.right: languageButton.left
         anchors.rightMargin: 15
         anchors.verticalCenter: closeButton.verticalCenter

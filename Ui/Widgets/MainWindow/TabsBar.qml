@@ -18,6 +18,13 @@ Item {
             tabList.currentIndex = appController.selectedTab
     }
 
+    function toggleProfileMenu() {
+        if (mainWindow.isProfileMenuOn)
+            mainWindow.hideProfileMenu()
+        else
+            mainWindow.openProfileMenu()
+    }
+
     function collapseProfileRow() {
         profileMenu.collapse()
     }
@@ -52,12 +59,16 @@ Item {
 
     ListView {
         id: tabList
+        objectName: "tabList"
         anchors.fill: parent
         anchors.topMargin: 100
         anchors.bottomMargin: 100
         spacing: 5
         currentIndex: -1
         interactive: false
+        // The arrows go from tab to tab, as a click does.
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
         model: Strings.menuTabsText
         onCurrentIndexChanged: bar.tabChanged(currentIndex)
         Accessible.role: Accessible.PageTabList
@@ -117,6 +128,12 @@ Item {
                 color: tab.current ? PelvaneThemesManager.tabsSelectedColorText : PelvaneThemesManager.tabsColorText
             }
 
+            FocusMark {
+                outset: 0
+                cornerRadius: 0
+                visible: tab.current && tabList.activeFocus
+            }
+
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -136,23 +153,35 @@ Item {
         }
     }
 
-    ProfileMenu {
-        id: profileMenu
+    // Open, the menu has the keys; Escape closes it as its Go back button does.
+    KeyScope {
         y: parent.height * 0.25
         width: parent.width
         height: parent.height - y
         visible: mainWindow.isProfileMenuOn
+        onCloseRequested: mainWindow.hideProfileMenu()
+
+        ProfileMenu {
+            id: profileMenu
+            anchors.fill: parent
+        }
     }
 
     Item {
         id: profileButton
+        objectName: "profileButton"
         x: 20
         y: 35
         width: parent.width / 2
         height: width * 0.15 + 10
         Accessible.role: Accessible.Button
         Accessible.name: profileLabel.text
-        Accessible.onPressAction: mainWindow.isProfileMenuOn ? mainWindow.hideProfileMenu() : mainWindow.openProfileMenu()
+        Accessible.onPressAction: bar.toggleProfileMenu()
+        activeFocusOnTab: true
+        Keys.onSpacePressed: bar.toggleProfileMenu()
+        Keys.onReturnPressed: bar.toggleProfileMenu()
+
+        FocusMark {}
 
         Image {
             id: profileIcon
@@ -179,7 +208,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: mainWindow.isProfileMenuOn ? mainWindow.hideProfileMenu() : mainWindow.openProfileMenu()
+            onClicked: bar.toggleProfileMenu()
         }
     }
 }

@@ -42,6 +42,8 @@ NoticeFrame {
         pathEmpty = (result & fieldEmpty) !== 0 && path === ""
     }
 
+    onCloseRequested: mainWindow.hideAddNewAppConfigurationContextWindow()
+
     contentWidth: 450 + 100
     contentHeight: 240
     padding: 0
@@ -111,7 +113,7 @@ NoticeFrame {
         normalSource: PelvaneThemesManager.closeIcon
         hoverSource: PelvaneThemesManager.closeIconBlack
         accessibleName: Strings.closeLabel
-        onClicked: mainWindow.hideAddNewAppConfigurationContextWindow()
+        onClicked: dialog.closeRequested()
     }
 
     component ErrorText: Text {

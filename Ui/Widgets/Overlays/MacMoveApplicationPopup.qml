@@ -6,6 +6,8 @@ import "qrc:/Ui/Widgets/BaseWidgets"
 NoticeFrame {
     id: popup
 
+    onCloseRequested: visible = false
+
     contentWidth: 350
     contentHeight: texts.height
 
@@ -41,7 +43,7 @@ NoticeFrame {
             height: 20
             autoResize: false
             btnText: Strings.confirmationButtonText
-            onPressed: popup.visible = false
+            onPressed: popup.closeRequested()
         }
     }
 }

@@ -8,6 +8,8 @@ NoticeFrame {
 
     signal openSecurityPrivacy
 
+    onCloseRequested: visible = false
+
     contentWidth: 550
     contentHeight: Math.min(500, steps.height)
 
@@ -58,6 +60,6 @@ NoticeFrame {
         height: 15
         normalSource: PelvaneThemesManager.closeIcon
         accessibleName: Strings.closeLabel
-        onClicked: popup.visible = false
+        onClicked: popup.closeRequested()
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import PelvaneApp 1.0
 import "qrc:/Ui/Widgets"
+import "qrc:/Ui/Widgets/BaseWidgets"
 
 // The frame of a notice: a veil over the window and a centred panel holding the notice's
-// content with a margin of padding on every side. Clicks on the panel stay in it.
-Item {
+// content with a margin of padding on every side. Clicks on the panel stay in it; the keys
+// too (KeyScope): Escape asks the notice to close.
+KeyScope {
     id: frame
 
     default property alias content: contentBox.data

@@ -42,6 +42,8 @@ NoticeFrame {
         }), Alerts.closeButton(Strings.noLabel)]))
     }
 
+    onCloseRequested: mainWindow.closeLoginWindow()
+
     contentWidth: 375 + 50
     // Whole pixels, so that the centred panel and what it holds lie on them.
     contentHeight: Math.ceil(signedIn ? details.height : signIn.height) + 50
@@ -53,7 +55,7 @@ NoticeFrame {
         height: 15
         normalSource: PelvaneThemesManager.closeIcon
         accessibleName: Strings.closeLabel
-        onClicked: mainWindow.closeLoginWindow()
+        onClicked: popup.closeRequested()
     }
 
     Column {

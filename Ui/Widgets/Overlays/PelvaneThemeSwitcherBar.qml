@@ -1,9 +1,12 @@
 import QtQuick
 import PelvaneApp 1.0
+import "qrc:/Ui/Widgets/BaseWidgets"
 import "qrc:/Ui/Widgets/BaseWidgets/ShadowBlur.js" as ShadowBlur
 
 // A bubble under the theme button with one row per theme, drawn in the theme's colours.
-Item {
+// Shown, it has the keys, on the row of the theme in use: Tab goes round the rows, Space or
+// Return chooses one, Escape closes the bubble.
+KeyScope {
     id: bar
 
     readonly property int rowHeight: 60
@@ -20,6 +23,12 @@ Item {
     implicitWidth: 200
     height: arrowHeight + 2 * margin + Math.min(themeCount, 3) * rowHeight + (Math.min(themeCount, 3) - 1) * margin
 
+    function choose(index) {
+        appController.currentUiThemeIndex = index
+        mainWindow.hideThemeSwitcher()
+    }
+
+    onCloseRequested: mainWindow.hideThemeSwitcher()
     onShadowVerticalOffsetChanged: bubble.requestPaint()
     onShadowRadiusChanged: bubble.requestPaint()
     onShadowSamplesChanged: bubble.requestPaint()
@@ -87,6 +96,10 @@ Item {
                     height: bar.rowHeight
                     radius: 5
                     color: "white"
+                    focus: index === PelvaneThemesManager.currentThemeIndex
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: bar.choose(index)
+                    Keys.onReturnPressed: bar.choose(index)
                     gradient: Gradient {
                         orientation: row.swatch.end.x - row.swatch.start.x >= row.swatch.end.y - row.swatch.start.y ? Gradient.Horizontal : Gradient.Vertical
                         GradientStop {
@@ -117,15 +130,16 @@ Item {
                         opacity: 0.4
                         visible: rowArea.containsMouse
                     }
+                    FocusMark {
+                        cornerRadius: row.radius
+                        outset: 0
+                    }
                     MouseArea {
                         id: rowArea
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            appController.currentUiThemeIndex = row.index
-                            mainWindow.hideThemeSwitcher()
-                        }
+                        onClicked: bar.choose(row.index)
                     }
                 }
             }

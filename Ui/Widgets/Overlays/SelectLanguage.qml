@@ -18,16 +18,14 @@ FocusScope {
         id: localization
     }
 
-    onVisibleChanged: {
-        if (visible)
-            rows.forceActiveFocus()
-    }
-
+    // Shown, the frame gives the keys to the rows.
     NoticeFrame {
+        id: frame
         anchors.fill: parent
         contentWidth: Math.max(185, rows.width) + 60
         contentHeight: rows.height + 60
         padding: 0
+        onCloseRequested: mainWindow.hideLanguageSelectionWindow()
 
         PelvaneIconButton {
             objectName: "languageCloseIcon"
@@ -39,7 +37,7 @@ FocusScope {
             normalSource: PelvaneThemesManager.closeIcon
             hoverSource: PelvaneThemesManager.closeIconBlack
             accessibleName: Strings.closeLabel
-            onClicked: mainWindow.hideLanguageSelectionWindow()
+            onClicked: frame.closeRequested()
         }
 
         Column {
@@ -48,7 +46,6 @@ FocusScope {
             x: 30
             y: 40
             focus: true
-            Keys.onEscapePressed: mainWindow.hideLanguageSelectionWindow()
 
             Repeater {
                 model: Strings.selectLanguagesList

@@ -13,6 +13,8 @@ NoticeFrame {
     readonly property real rowHeight: 52
     readonly property var toggles: [[Strings.allowDownloadWithoutPermissionLabel, "downloadPermission"], [Strings.allowInstallWithoutPermissionLabel, "installPermission"], [Strings.configSyncPermissionLabel, "configSyncPermission"], [Strings.allowCheckForUpdatesWithoutPermissionLabel, "checkUpdatesPermission"]]
 
+    onCloseRequested: mainWindow.hideSettingsWindow()
+
     contentWidth: Math.max(500, containerWidth)
     contentHeight: grid.height + 40
     padding: 0
@@ -27,7 +29,7 @@ NoticeFrame {
         normalSource: PelvaneThemesManager.closeIcon
         hoverSource: PelvaneThemesManager.closeIconBlack
         accessibleName: Strings.closeLabel
-        onClicked: mainWindow.hideSettingsWindow()
+        onClicked: settings.closeRequested()
     }
 
     Column {

@@ -1,7 +1,9 @@
 import QtQuick
 import PelvaneApp 1.0
+import "qrc:/Ui/Widgets/BaseWidgets"
 
-// The strip over the control lists: BUTTONS, DIAL, JOG WHEEL.
+// The strip over the control lists: BUTTONS, DIAL, JOG WHEEL. With the keyboard, the left
+// and right arrows go to the neighbouring tab, as a click on it does.
 Item {
     id: tabs
     objectName: "listTabs"
@@ -11,6 +13,16 @@ Item {
     readonly property color shadowColor: "#4D959EAB"
 
     signal selected(int index)
+
+    function selectNext(step) {
+        var next = currentIndex + step
+        if (next >= 0 && next < Strings.buttonsMenuTabsText.length)
+            selected(next)
+    }
+
+    activeFocusOnTab: true
+    Keys.onLeftPressed: selectNext(-1)
+    Keys.onRightPressed: selectNext(1)
 
     Rectangle {
         id: bottomLine
@@ -71,6 +83,11 @@ Item {
                     visible: tab.current || mouseArea.containsMouse
                     color: tab.current ? PelvaneThemesManager.pelvanePurpleColor : "#384B58"
                     opacity: tab.current ? 1 : 0.3
+                }
+                FocusMark {
+                    outset: 0
+                    cornerRadius: 0
+                    visible: tab.current && tabs.activeFocus
                 }
                 MouseArea {
                     id: mouseArea

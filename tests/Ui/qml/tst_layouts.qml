@@ -214,6 +214,9 @@ Item {
             compare(item.getRealActionName(), data.description)
             var value = findChild(item, "valueLabel")
             compare(value.text, data.value)
+            // Beside no comment, the action has the room it needs.
+            if (findChild(item, "commentLabel").text === "")
+                verify(!value.truncated, value.text + " is cut")
             var real = findChild(item, "realActionLabel")
             compare(real.visible, item.isCustomActionVisible())
             if (real.visible)

@@ -4,6 +4,7 @@ import QuickFlux 1.1
 import WhirlenUI 1.0
 import PelvaneApp 1.0
 import "qrc:/Ui/Actions"
+import "qrc:/Ui/Widgets"
 import "qrc:/Ui/WindowGeometry.js" as WindowGeometry
 import "Find.js" as Find
 
@@ -362,6 +363,219 @@ WindowTestCase {
         verify(dialog.visible)
         compare(overlay(data.type), dialog)
         hideDialog(data, dialog)
+    }
+
+    function overlayShown(type) {
+        return function () {
+            var dialog = overlay(type)
+            return dialog !== null && dialog.visible
+        }
+    }
+
+    // Each of these has a close icon (the profile menu its Go back button): Escape, pressed
+    // once, does what it does. An alert without a cancel button stays.
+    function test_escapeClosesWhatIsInFront_data() {
+        return [{
+                "tag": "account popup",
+                "open": "openLoginWindow",
+                "shown": overlayShown("PelvaneAccountPopup")
+            }, {
+                "tag": "settings",
+                "open": "openSettingsWindow",
+                "shown": overlayShown("Settings")
+            }, {
+                "tag": "language picker",
+                "open": "openLanguageSelectionWindow",
+                "shown": overlayShown("SelectLanguage")
+            }, {
+                "tag": "new program",
+                "open": "showAddNewAppConfigurationContextWindow",
+                "shown": overlayShown("ApplicationContextConfiguration")
+            }, {
+                "tag": "theme switcher",
+                "open": "showThemeSwitcher",
+                "shown": function () {
+                    return Find.named(window.contentItem, "themeSwitcher").visible
+                }
+            }, {
+                "tag": "profile menu",
+                "open": "openProfileMenu",
+                "shown": function () {
+                    return window.isProfileMenuOn
+                }
+            }, {
+                "tag": "alert without cancel",
+                "open": "showSoftwareUpdateCompleted",
+                "shown": function () {
+                    return Find.named(window.contentItem, "alertsContainer").currentAlertInShow !== null
+                },
+                "stays": true
+            }]
+    }
+
+    function test_escapeClosesWhatIsInFront(data) {
+        showMax()
+        closeStartUpAlerts()
+        window[data.open]()
+        tryVerify(data.shown)
+        waitForRendering(window.contentItem)
+        keyClick(Qt.Key_Escape)
+        compare(data.shown(), data.stays === true)
+    }
+
+    function inside(item, ancestor) {
+        for (var each = item; each; each = each.parent) {
+            if (each === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // The keyboard alone goes round the editor: every Tab lands on one of its controls and
+    // marks it, Apply and Discard among them, and the key field lets Tab pass until it is
+    // activated.
+    function test_tabGoesRoundTheEditor_data() {
+        return [{
+                "tag": "Tab",
+                "key": Qt.Key_Tab,
+                "modifiers": Qt.NoModifier
+            }, {
+                "tag": "Shift+Tab",
+                "key": Qt.Key_Backtab,
+                "modifiers": Qt.ShiftModifier
+            }]
+    }
+
+    function test_tabGoesRoundTheEditor(data) {
+        showMax()
+        closeStartUpAlerts()
+        var controller = window.selectedProfileController.listMainButtons[3]
+        controller.prepareForButtonEdit()
+        window.showButtonsActionsWindow(controller)
+        var editor = overlay("ButtonActionSelectionWindow")
+        verify(editor && editor.visible)
+        mouseClick(Find.named(editor, "actionRow" + ButtonController.Action_TypeKeystroke))
+        var field = Find.named(editor, "keyField")
+        tryVerify(function () {
+            return field.visible
+        })
+        var boundKey = field.currentKey
+        var reached = {}
+        var before = grabImage(window.contentItem)
+        for (var step = 0; step < 40; ++step) {
+            keyClick(data.key, data.modifiers)
+            var focused = window.activeFocusItem
+            verify(inside(focused, editor), "Tab " + step + " left the editor for " + focused)
+            var after = grabImage(window.contentItem)
+            verify(!after.equals(before), "Tab " + step + " to " + focused + " is not seen")
+            before = after
+            reached[focused.objectName] = true
+        }
+        verify(reached.applyButton, JSON.stringify(reached))
+        verify(reached.discardButton, JSON.stringify(reached))
+        verify(reached.keyField, JSON.stringify(reached))
+        compare(field.currentKey, boundKey)
+    }
+
+    LocalizationController {
+        id: localization
+    }
+
+    function firstKeybindRow() {
+        var rows = Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "keybindRows")
+        var row = null
+        tryVerify(function () {
+            row = rows ? rows.itemAtIndex(0) : null
+            return row !== null
+        })
+        return Find.named(row, "keybindItem")
+    }
+
+    function editorShown() {
+        var editor = overlay("ButtonActionSelectionWindow")
+        return editor !== null && editor.visible
+    }
+
+    // What a click works, a key works: the focused control answers Space, Return or an arrow.
+    function test_keysWorkWhatAClickWorks_data() {
+        return [{
+                "tag": "an arrow on the tabs",
+                "control": () => Find.named(window.contentItem, "tabList"),
+                "key": Qt.Key_Down,
+                "done": () => window.appController.selectedTab === 1
+            }, {
+                "tag": "an arrow on the control lists' tabs",
+                "control": () => Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "listTabs"),
+                "key": Qt.Key_Right,
+                "done": () => Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "listTabs").currentIndex === 1,
+                "back": Qt.Key_Left
+            }, {
+                "tag": "Return on a binding",
+                "control": firstKeybindRow,
+                "key": Qt.Key_Return,
+                "done": editorShown
+            }, {
+                "tag": "Space on the profiles button",
+                "control": () => Find.named(window.contentItem, "profileButton"),
+                "key": Qt.Key_Space,
+                "done": () => window.isProfileMenuOn
+            }, {
+                "tag": "Space on the settings icon",
+                "control": () => Find.named(window.contentItem, "settingsButton"),
+                "key": Qt.Key_Space,
+                "done": overlayShown("Settings")
+            }]
+    }
+
+    function test_keysWorkWhatAClickWorks(data) {
+        showMax()
+        closeStartUpAlerts()
+        showTab(0)
+        var control = data.control()
+        verify(control)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(control.activeFocus)
+        keyClick(data.key)
+        tryVerify(data.done)
+        // What the key chose is chosen back for the tests after this one.
+        if (data.back)
+            keyClick(data.back)
+    }
+
+    // The menu's description is slanted only in a script that has italics, and the list
+    // starts below all of its lines, however tall the script's lines are.
+    function test_profileMenuDescriptionFitsItsLanguage_data() {
+        return [{
+                "tag": "English",
+                "language": LocalizationController.English,
+                "italic": true
+            }, {
+                "tag": "German",
+                "language": LocalizationController.German,
+                "italic": true
+            }, {
+                "tag": "Japanese",
+                "language": LocalizationController.Japanese,
+                "italic": false
+            }]
+    }
+
+    function test_profileMenuDescriptionFitsItsLanguage(data) {
+        showMax()
+        closeStartUpAlerts()
+        try {
+            localization.selectLanguage(data.language)
+            window.openProfileMenu()
+            var description = Find.named(window.contentItem, "profileMenuDescription")
+            tryCompare(description, "text", Strings.profileMenuDescription)
+            waitForRendering(window.contentItem)
+            compare(description.font.italic, data.italic)
+            verify(description.contentHeight <= description.height, description.contentHeight + " > " + description.height)
+            var list = Find.named(window.contentItem, "profileList")
+            verify(list.y >= description.y + description.contentHeight)
+        } finally {
+            localization.selectLanguage(LocalizationController.English)
+        }
     }
 
     function test_selfClosingNoticeOpensAgain() {

@@ -19,6 +19,10 @@ WindowStandIn {
         id: appController
     }
 
+    LocalizationController {
+        id: localization
+    }
+
     Settings {
         id: settings
         anchors.fill: parent
@@ -62,6 +66,42 @@ WindowStandIn {
             compare(toggle.isToggled, !before)
             appController[data.tag] = before
             compare(toggle.isToggled, before)
+        }
+
+        // The switches' states are words of the window's language, as every text is.
+        function test_togglesSayOnAndOffInTheWindowsLanguage_data() {
+            return [{
+                    "tag": "English",
+                    "language": LocalizationController.English,
+                    "words": ["ON", "OFF"]
+                }, {
+                    "tag": "German",
+                    "language": LocalizationController.German,
+                    "words": ["EIN", "AUS"]
+                }, {
+                    "tag": "Japanese",
+                    "language": LocalizationController.Japanese,
+                    "words": ["オン", "オフ"]
+                }]
+        }
+
+        // Found again after the language changes: the rows are made anew with their labels.
+        function toggleState() {
+            return findChild(findChild(settings, "settingToggle_downloadPermission"), "toggleState").text
+        }
+
+        function test_togglesSayOnAndOffInTheWindowsLanguage(data) {
+            var kept = appController.downloadPermission
+            try {
+                localization.selectLanguage(data.language)
+                appController.downloadPermission = true
+                tryVerify(() => toggleState() === data.words[0], 5000, toggleState())
+                appController.downloadPermission = false
+                tryVerify(() => toggleState() === data.words[1], 5000, toggleState())
+            } finally {
+                appController.downloadPermission = kept
+                localization.selectLanguage(LocalizationController.English)
+            }
         }
 
         readonly property int settingsFrame: 4

@@ -266,8 +266,48 @@ Item {
             compare(moves, data.moves)
         }
 
-        function test_keyCapture() {
+        // The field takes a key only once activated, and one key at a time: Tab passes it by.
+        function test_keyCaptureTakesAKeyOnceActivated_data() {
+            return [{
+                    "tag": "Tab, not activated",
+                    "activate": [],
+                    "key": Qt.Key_Tab,
+                    "taken": false
+                }, {
+                    "tag": "A, not activated",
+                    "activate": [],
+                    "key": Qt.Key_A,
+                    "taken": false
+                }, {
+                    "tag": "Return, then Tab",
+                    "activate": [Qt.Key_Return],
+                    "key": Qt.Key_Tab,
+                    "taken": true
+                }, {
+                    "tag": "Space, then A",
+                    "activate": [Qt.Key_Space],
+                    "key": Qt.Key_A,
+                    "taken": true
+                }, {
+                    "tag": "a second key after one taken",
+                    "activate": [Qt.Key_Space, Qt.Key_B],
+                    "key": Qt.Key_A,
+                    "taken": false
+                }]
+        }
+
+        function test_keyCaptureTakesAKeyOnceActivated(data) {
             keyField.forceActiveFocus()
+            keyField.currentKey = 0
+            for (var i = 0; i < data.activate.length; ++i)
+                keyClick(data.activate[i])
+            var kept = keyField.currentKey
+            keyClick(data.key)
+            compare(keyField.currentKey, data.taken ? data.key : kept)
+        }
+
+        function test_keyCapture() {
+            mouseClick(keyField)
             keyField.currentKey = 0
             keyPress(Qt.Key_Control)
             keyRelease(Qt.Key_Control)
@@ -287,13 +327,17 @@ Item {
             keyClick(Qt.Key_5, Qt.KeypadModifier)
             compare(keyField.currentKey, 139)
             compare(keyField.keyText, "NumPad 5")
+            mouseClick(keyField)
             keyClick(Qt.Key_Asterisk, Qt.KeypadModifier)
             compare(keyField.keyText, "NumPad *")
+            mouseClick(keyField)
             keyClick(Qt.Key_NumLock)
             compare(keyField.currentKey, Qt.Key_NumLock)
             compare(keyField.keyText, "Num Lock")
+            mouseClick(keyField)
             keyClick(Qt.Key_Enter, Qt.KeypadModifier)
             compare(keyField.currentKey, Qt.Key_Enter)
+            mouseClick(keyField)
             keyClick(Qt.Key_F5)
             compare(keyField.keyText, "F5")
         }
