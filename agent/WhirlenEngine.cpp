@@ -197,6 +197,9 @@ bool WhirlenEngine::addDevice(const std::string& path, std::unique_ptr<HidDevice
         retire(lowerPath, device.get());
         return false;
     }
+    LogManager::instance().log('I', "Controller %s connected: product 0x%02x, identifier %s",
+                               path.c_str(), static_cast<unsigned>(productId),
+                               device->record.uuid.c_str());
     sendConnectedDevices();
     return true;
 }
@@ -398,6 +401,7 @@ bool WhirlenEngine::retire(const std::string& lowerPath, const ControllerDevice*
         devices.erase(it);
     }
     device->stop();
+    LogManager::instance().log('I', "Controller %s removed", device->record.interfacePath.c_str());
     sendConnectedDevices();
     return true;
 }

@@ -25,6 +25,7 @@
 #include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/FakeDeviceTree.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/ProcessTree.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
@@ -145,6 +146,12 @@ std::set<std::string> openFilesOf(pid_t pid) {
     return files;
 }
 
+// Whether the log comes to hold `text` `times` times: lines of one thread may come after
+// what another thread answers.
+bool logShows(const AgentProcess& agent, const std::string& text, size_t times = 1) {
+    return waitUntil([&] { return occurrences(agent.log(), text) == times; }, kPatience);
+}
+
 class AgentProgramTest : public testing::Test {
 protected:
     AgentProgramTest() {
@@ -244,6 +251,12 @@ TEST_F(AgentProgramTest, FollowsControllersPluggedInAndOut) {
     // The same node again is a new controller.
     ASSERT_TRUE(tree.addHidraw(3, kVendor, 0x30, 1, "2"));
     EXPECT_TRUE(listBecomes({"4800010002", "32000200010004"})) << agent.log();
+
+    // A line for each arrival and each removal.
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(3) + " connected", 2))
+        << agent.log();
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(3) + " removed")) << agent.log();
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(4) + " connected")) << agent.log();
 }
 
 TEST_F(AgentProgramTest, AHeaderWithACorruptLengthCostsOnlyItselfAndTheNextRequestIsAnswered) {
@@ -281,6 +294,46 @@ TEST_F(AgentProgramTest, TerminationSignalsEndTheAgentWithZero) {
         ASSERT_EQ(kill(run.pid(), signal), 0);
 
         EXPECT_EQ(run.waitForExit(), 0) << run.log();
+    }
+}
+
+// A controller lost to its reads leaves a line that names the node and what failed, and one
+// for its removal: one whose node hangs up, and one whose every read fails, which is given up
+// after a few (a folder in the node's place fails each read with EISDIR).
+TEST_F(AgentProgramTest, AControllerLostToItsReadsIsRemovedWithLinesThatSayWhy) {
+    struct Case {
+        bool readsFail;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false, {"W: Controller NODE is gone: hung up"}},
+        {true,
+         {"W: Reading controller NODE failed: Is a directory; trying again",
+          "E: Reading controller NODE failed 8 times in a row: Is a directory"}},
+    };
+    int n = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(tree.addHidraw(n, kVendor, 0x30, 1, std::to_string(n + 2)));
+        if (test.readsFail) {
+            fs::remove(tree.nodePath(n));
+            fs::create_directory(tree.nodePath(n));
+        }
+        AgentProcess run(logFile("run" + std::to_string(n)));
+        ASSERT_TRUE(run.start());
+        if (!test.readsFail) {
+            ASSERT_TRUE(listBecomes({"480001000" + std::to_string(n + 2)})) << run.log();
+            tree.hangUp(n);
+        }
+
+        std::vector<std::string> lines = test.lines;
+        lines.push_back("I: Controller NODE removed");
+        for (std::string line : lines) {
+            line.replace(line.find("NODE"), 4, tree.nodePath(n));
+            EXPECT_TRUE(logShows(run, line)) << line << "\n" << run.log();
+        }
+        EXPECT_TRUE(listBecomes({})) << run.log();
+        tree.removeHidraw(n++);
     }
 }
 
