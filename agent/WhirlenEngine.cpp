@@ -183,9 +183,14 @@ bool WhirlenEngine::addDevice(const std::string& path, std::unique_ptr<HidDevice
     {
         std::lock_guard lock(engineMutex);
         // The device and the handle are closed once the lock is released.
-        if (!devices.try_emplace(lowerPath, device).second) {
+        if (devices.contains(lowerPath)) {
             return false;
         }
+        // Controllers that nothing else tells apart must still not share a profile binding.
+        if (uuidInUse(device->record.uuid)) {
+            device->record.uuid += "-" + path.substr(path.find_last_of('/') + 1);
+        }
+        devices.emplace(lowerPath, device);
         rebuildBindings(*device);
     }
     if (device->record.model == kNoModel) {
@@ -422,6 +427,11 @@ void WhirlenEngine::rebuildBindings(ControllerDevice& device) const {
         profile->appSpecificActive();
     device.setBindings(
         resolveBindings(*profile, model, inConfiguredApplication ? foregroundPath : std::string()));
+}
+
+bool WhirlenEngine::uuidInUse(const std::string& uuid) const {
+    return std::any_of(devices.begin(), devices.end(),
+                       [&uuid](const auto& entry) { return entry.second->record.uuid == uuid; });
 }
 
 void WhirlenEngine::logUnlistedProductOnce(uint16_t productId) {

@@ -187,9 +187,10 @@ TEST_F(AgentProgramTest, OpensTheSupportedControllersPresentAtStartAndSkipsTheRe
 
     ASSERT_TRUE(agent.start());
 
-    // The product id, then the bus and the ports of the USB device above; the product id
-    // alone without one. 0x21 has no model, so it is read but not listed.
-    EXPECT_TRUE(listBecomes({"3200010002", "48000300020003", "48"})) << agent.log();
+    // The product id, then the bus and the ports of the USB device above; without one, and
+    // without a serial number or a physical path, the node's number. 0x21 has no model, so it
+    // is read but not listed.
+    EXPECT_TRUE(listBecomes({"3200010002", "48000300020003", "48N3"})) << agent.log();
     const std::set<std::string> opened = {node(0), node(1), node(2), node(3)};
     EXPECT_TRUE(waitUntil([&] {
         const std::set<std::string> files = openFilesOf(agent.pid());
@@ -294,6 +295,29 @@ TEST_F(AgentProgramTest, TerminationSignalsEndTheAgentWithZero) {
         ASSERT_EQ(kill(run.pid(), signal), 0);
 
         EXPECT_EQ(run.waitForExit(), 0) << run.log();
+    }
+}
+
+// Controllers whose USB location cannot be read are told apart by what else the system
+// reports, and get the same identifiers at the next start: their serial numbers and physical
+// paths, else their nodes' numbers, and the node's name besides where all of that is alike.
+TEST_F(AgentProgramTest, ControllersWithoutALocationGetDistinctIdentifiersThatLast) {
+    const std::string reported[] = {"HID_UNIQ=AB-12\nHID_PHYS=usb-0000:00:14.0-3/input0\n",
+                                    "HID_UNIQ=CD34\n", "HID_UNIQ=CD34\n", "", ""};
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_TRUE(tree.addHidraw(n, kVendor, 0x30, 1, ""));
+        writeFileBytes(tree.ueventPath(n), readFileBytes(tree.ueventPath(n)) + reported[n]);
+    }
+    const Uuids expected = {"48SAB.12Pusb.0000.00.14.0.3.input0", "48SCD34", "48SCD34-hidraw2",
+                            "48N3", "48N4"};
+
+    for (const char* run : {"first", "second"}) {
+        SCOPED_TRACE(run);
+        AgentProcess agentRun(logFile(run));
+        ASSERT_TRUE(agentRun.start());
+        EXPECT_TRUE(listBecomes(expected)) << agentRun.log();
+        ASSERT_EQ(kill(agentRun.pid(), SIGTERM), 0);
+        EXPECT_EQ(agentRun.waitForExit(), 0) << agentRun.log();
     }
 }
 
