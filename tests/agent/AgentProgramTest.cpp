@@ -2,6 +2,7 @@
 // X display, and talked to over its socket as the configuration program would.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -359,6 +360,27 @@ TEST_F(AgentProgramTest, AControllerLostToItsReadsIsRemovedWithLinesThatSayWhy) 
         EXPECT_TRUE(listBecomes({})) << run.log();
         tree.removeHidraw(n++);
     }
+}
+
+// Reading a device list and closing without reading the answer is how a client may end; the
+// link's reset that it leaves is no error.
+TEST_F(AgentProgramTest, AClientThatClosesWithAnAnswerUnreadIsNoError) {
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+
+    for (int client = 0; client < 3; ++client) {
+        const int socket = ipctest::connectRaw();
+        ASSERT_GE(socket, 0);
+        ASSERT_TRUE(
+            ipctest::sendRaw(socket, IPCMessage(IPCMessageType::RequestDevices).serialize()));
+        pollfd answered{socket, POLLIN, 0};
+        EXPECT_EQ(
+            poll(&answered, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())), 1);
+        close(socket);
+    }
+
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+    EXPECT_EQ(agent.log().find("Error receiving"), std::string::npos) << agent.log();
 }
 
 std::vector<std::string> linesOf(const std::string& path) {
