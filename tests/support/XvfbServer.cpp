@@ -10,11 +10,12 @@ namespace {
 
 // Only a server that never comes up runs into this.
 constexpr std::chrono::seconds kStartTimeout{30};
-// Servers apart try display numbers from a place of their own process's in this range, so
-// that two of them rarely try the same ones.
+// Servers apart try kApartAttempts display numbers from a place of their own process's in
+// this range, so that two of them (tests run side by side have neighbouring process ids)
+// never try the same ones unless their ids lie kApartPlaces apart.
 constexpr int kFirstApartDisplay = 1000;
-constexpr int kApartDisplays = 8000;
 constexpr int kApartAttempts = 10;
+constexpr int kApartPlaces = 800;
 
 }  // namespace
 
@@ -27,7 +28,8 @@ XvfbServer::XvfbServer(const std::string& screen, int screens) {
 
 XvfbServer::XvfbServer(ApartFromOthers, const std::string& screen)
     : screens_{"-screen", "0", screen} {
-    const int first = kFirstApartDisplay + static_cast<int>(getpid() % kApartDisplays);
+    const int first =
+        kFirstApartDisplay + static_cast<int>(getpid() % kApartPlaces) * kApartAttempts;
     for (int attempt = 0; attempt < kApartAttempts; ++attempt) {
         if (start({":" + std::to_string(first + attempt)})) {
             return;
