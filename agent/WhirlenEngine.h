@@ -81,7 +81,7 @@ public:
     // Takes the opened controller at `path` (any case) into the table, gives
     // it its binding table, starts its reader and sends the device list.
     // A controller whose UUID another one in the table has already gets the
-    // node's name (the path's last part) after it. False, with the handle
+    // node's name (the path's file name) after it. False, with the handle
     // closed, when the path is known already or the reader cannot start.
     bool addDevice(const std::string& path, std::unique_ptr<HidDevice> handle, uint16_t productId,
                    const std::string& locationId);
