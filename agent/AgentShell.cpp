@@ -1,6 +1,8 @@
 #include "agent/AgentShell.h"
 
+#include <cerrno>
 #include <functional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -133,10 +135,11 @@ void AgentShell::onHotplugEvents() {
 bool AgentShell::addController(const DeviceDiscovery::Device& device) {
     std::unique_ptr<HidrawDevice> handle = HidrawDevice::open(device.nodePath);
     if (!handle) {
+        const std::string error = std::system_category().message(errno);
         LogManager::instance().log('W',
-                                   "Cannot open the controller %s (may this user read it? see "
-                                   "the udev rule); skipped",
-                                   device.nodePath.c_str());
+                                   "Cannot open the controller %s: %s (may this user read it? "
+                                   "see the udev rule); skipped",
+                                   device.nodePath.c_str(), error.c_str());
         return false;
     }
     return engine().addDevice(device.nodePath, std::move(handle), device.productId,

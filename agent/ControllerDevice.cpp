@@ -31,7 +31,6 @@ constexpr int kMaxPosition = 8;
 // Bigger than any report the controller sends, so that an unexpected longer report is
 // seen as such and dropped instead of being cut down to a report's size.
 constexpr size_t kReadCapacity = 64;
-constexpr auto kTransientBackoff = std::chrono::milliseconds(10);
 
 // Repeat presets by the way they run an action.
 constexpr uint32_t kRepeatSingle = 0;
@@ -81,6 +80,11 @@ constexpr std::array<int16_t, 17> identityZones() {
         zones[position - kMinPosition] = static_cast<int16_t>(position);
     }
     return zones;
+}
+
+// errno as words; 0 is a node that hung up or ended.
+std::string readErrorText(int error) {
+    return error == 0 ? std::string("hung up") : std::system_category().message(error);
 }
 
 // A thread cannot join itself; one that stops its own device ends by itself right after.
@@ -196,6 +200,7 @@ void ControllerDevice::stopReader() {
         // Closed only once the reader is done with it.
         closing = std::move(handle);
     }
+    readerWake.notify_all();
     joinOrLetGo(reader);
     // Only now: a reader that stops its own device meanwhile must still know it is on it.
     std::lock_guard lifecycle(readerLifecycleMutex);
@@ -253,27 +258,58 @@ void ControllerDevice::readLoop() {
         device = handle.get();
     }
     std::array<uint8_t, kReadCapacity> buffer;
+    // Failed reads since the last report.
+    int failures = 0;
     while (device != nullptr && readerRunning) {
         const HidDevice::ReadResult result = device->readReport(buffer.data(), buffer.size());
         switch (result.status) {
             case HidDevice::ReadStatus::Report:
+                failures = 0;
                 // A short read would leave bytes of an earlier report in the buffer.
                 if (result.length == kReportSize) {
                     onInputReport(buffer.data());
                 }
                 break;
             case HidDevice::ReadStatus::Transient:
-                std::this_thread::sleep_for(kTransientBackoff);
+                if (!waitAfterFailedRead(result.error, ++failures)) {
+                    return;
+                }
                 break;
             case HidDevice::ReadStatus::Cancelled:
                 return;
             case HidDevice::ReadStatus::Gone:
-                readerRunning = false;
-                // May destroy this object: nothing of it is touched after the call.
-                notify.onDeviceGone(*this);
+                LogManager::instance().log('W', "Controller %s is gone: %s",
+                                           record.interfacePath.c_str(),
+                                           readErrorText(result.error).c_str());
+                giveUp();
                 return;
         }
     }
+}
+
+// Only the first failure of a run is logged, and the one that ends it.
+bool ControllerDevice::waitAfterFailedRead(int error, int failures) {
+    if (failures == 1) {
+        LogManager::instance().log('W', "Reading controller %s failed: %s; trying again",
+                                   record.interfacePath.c_str(), readErrorText(error).c_str());
+    }
+    if (failures >= kFailedReadLimit) {
+        LogManager::instance().log('E', "Reading controller %s failed %d times in a row: %s",
+                                   record.interfacePath.c_str(), failures,
+                                   readErrorText(error).c_str());
+        giveUp();
+        return false;
+    }
+    // A stop does not wait for the pause: it ends the reader.
+    std::unique_lock lifecycle(readerLifecycleMutex);
+    return !readerWake.wait_for(lifecycle, kFirstReadRetryPause * (1 << (failures - 1)),
+                                [this] { return !readerRunning; });
+}
+
+void ControllerDevice::giveUp() {
+    readerRunning = false;
+    // May destroy this object: nothing of it is touched after the call.
+    notify.onDeviceGone(*this);
 }
 
 bool ControllerDevice::onInputReport(const uint8_t* report) {

@@ -43,6 +43,12 @@ public:
     static constexpr std::chrono::milliseconds kMinRepeatSpacing{1};
     static constexpr std::chrono::milliseconds kMaxRepeatSpacing{60000};
     static constexpr std::chrono::milliseconds kMaxStepWait{60000};
+    // A read that fails is tried again after a pause that doubles each time, from the first
+    // one's; the failure that makes the limit, with no report in between, gives the device
+    // up as gone (after some 1.3 s of pauses), so that an error that persists ends in its
+    // removal instead of a reader that tries for ever.
+    static constexpr std::chrono::milliseconds kFirstReadRetryPause{10};
+    static constexpr int kFailedReadLimit = 8;
 
     // Every service must be set; they and the store must outlive the device. Starts no
     // thread, so making a device is cheap and cannot fail.
@@ -124,6 +130,11 @@ private:
     };
 
     void readLoop();
+    // Logs and pauses after the run's `failures`th failed read; false once the device is
+    // given up, or stopped during the pause.
+    bool waitAfterFailedRead(int error, int failures);
+    // Reports the device gone; the reader ends right after.
+    void giveUp();
     void decodeButtons(const uint8_t* report);
     void decodeDial(const uint8_t* report);
     void decodeJog(const uint8_t* report);
@@ -168,6 +179,8 @@ private:
     // that a stop on any thread (a gone notification included) never meets readerThread
     // half-assigned.
     std::mutex readerLifecycleMutex;
+    // Wakes a reader that pauses after a failed read, once readerRunning is cleared.
+    std::condition_variable readerWake;
     std::thread readerThread;
     std::thread::id readerId;
     bool readerStopped = false;

@@ -183,9 +183,14 @@ bool WhirlenEngine::addDevice(const std::string& path, std::unique_ptr<HidDevice
     {
         std::lock_guard lock(engineMutex);
         // The device and the handle are closed once the lock is released.
-        if (!devices.try_emplace(lowerPath, device).second) {
+        if (devices.contains(lowerPath)) {
             return false;
         }
+        // Controllers that nothing else tells apart must still not share a profile binding.
+        if (uuidInUse(device->record.uuid)) {
+            device->record.uuid += "-" + path.substr(path.find_last_of('/') + 1);
+        }
+        devices.emplace(lowerPath, device);
         rebuildBindings(*device);
     }
     if (device->record.model == kNoModel) {
@@ -197,6 +202,9 @@ bool WhirlenEngine::addDevice(const std::string& path, std::unique_ptr<HidDevice
         retire(lowerPath, device.get());
         return false;
     }
+    LogManager::instance().log('I', "Controller %s connected: product 0x%02x, identifier %s",
+                               path.c_str(), static_cast<unsigned>(productId),
+                               device->record.uuid.c_str());
     sendConnectedDevices();
     return true;
 }
@@ -408,6 +416,7 @@ bool WhirlenEngine::retire(const std::string& lowerPath, const ControllerDevice*
         devices.erase(it);
     }
     device->stop();
+    LogManager::instance().log('I', "Controller %s removed", device->record.interfacePath.c_str());
     sendConnectedDevices();
     return true;
 }
@@ -428,6 +437,11 @@ void WhirlenEngine::rebuildBindings(ControllerDevice& device) const {
         profile->appSpecificActive();
     device.setBindings(
         resolveBindings(*profile, model, inConfiguredApplication ? foregroundPath : std::string()));
+}
+
+bool WhirlenEngine::uuidInUse(const std::string& uuid) const {
+    return std::any_of(devices.begin(), devices.end(),
+                       [&uuid](const auto& entry) { return entry.second->record.uuid == uuid; });
 }
 
 void WhirlenEngine::logUnlistedProductOnce(uint16_t productId) {

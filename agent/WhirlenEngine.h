@@ -81,8 +81,9 @@ public:
 
     // Takes the opened controller at `path` (any case) into the table, gives
     // it its binding table, starts its reader and sends the device list.
-    // False, with the handle closed, when the path is known already or the
-    // reader cannot start.
+    // A controller whose UUID another one in the table has already gets the
+    // node's name (the path's file name) after it. False, with the handle
+    // closed, when the path is known already or the reader cannot start.
     bool addDevice(const std::string& path, std::unique_ptr<HidDevice> handle, uint16_t productId,
                    const std::string& locationId);
     // Stops the device at `path` (any case) and sends the device list; false,
@@ -139,8 +140,9 @@ private:
     // Takes the device at lowerPath out of the table, when there is one and
     // (with `only`) it is that device, then stops it and sends the list.
     bool retire(const std::string& lowerPath, const ControllerDevice* only);
-    // Expects the engine mutex to be held.
+    // Both expect the engine mutex to be held.
     void rebuildBindings(ControllerDevice& device) const;
+    bool uuidInUse(const std::string& uuid) const;
     void logUnlistedProductOnce(uint16_t productId);
 
     PreferencesStore& store;

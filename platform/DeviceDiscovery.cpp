@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +19,6 @@ namespace {
 constexpr uint32_t kVendorId = 0x0F1E;
 constexpr std::array<uint32_t, 3> kProductIds = {0x20, 0x21, 0x30};
 constexpr std::string_view kHidrawPrefix = "hidraw";
-constexpr std::string_view kHidIdKey = "HID_ID=";
 // Each location part is printed with four digits; a larger number would shift the rest.
 constexpr unsigned kLargestLocationPart = 9999;
 
@@ -62,17 +62,17 @@ std::optional<HidId> parseHidId(std::string_view value) {
     return HidId{*vendorId, *productId};
 }
 
-std::optional<HidId> readHidId(const fs::path& ueventPath) {
-    const std::string text = readSmallFile(ueventPath);
+// The value of "KEY=" in a uevent text; nullopt when there is no such line.
+std::optional<std::string_view> ueventValue(std::string_view text, std::string_view key) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        if (line.starts_with(kHidIdKey)) {
-            return parseHidId(line.substr(kHidIdKey.size()));
+        const std::string_view line = text.substr(start, end - start);
+        if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=') {
+            return line.substr(key.size() + 1);
         }
         start = end + 1;
     }
@@ -143,14 +143,43 @@ std::string locationOf(const fs::path& hidrawEntry) {
     return {};
 }
 
+// Letters and digits as they are, anything else as "." (the identifier names a profile
+// binding in a JSON file).
+std::string identifierText(std::string_view text) {
+    std::string kept(text);
+    std::replace_if(
+        kept.begin(), kept.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '.');
+    return kept;
+}
+
+// For a controller without a USB location: the serial number and the physical path that the
+// HID device reports (each when it has one), else the node's number.
+std::string identityWithoutLocation(std::string_view uevent, std::string_view nodeName) {
+    std::string identity;
+    if (const auto serial = ueventValue(uevent, "HID_UNIQ"); serial && !serial->empty()) {
+        identity += "S" + identifierText(*serial);
+    }
+    if (const auto phys = ueventValue(uevent, "HID_PHYS"); phys && !phys->empty()) {
+        identity += "P" + identifierText(*phys);
+    }
+    return identity.empty() ? "N" + std::string(nodeName.substr(kHidrawPrefix.size())) : identity;
+}
+
 std::optional<DeviceDiscovery::Device> inspectEntry(const std::string& name, std::string nodePath) {
     const fs::path entry = fs::path(DeviceDiscovery::sysfsRoot()) / "class/hidraw" / name;
-    const std::optional<HidId> id = readHidId(entry / "device/uevent");
+    const std::string uevent = readSmallFile(entry / "device/uevent");
+    const auto hidId = ueventValue(uevent, "HID_ID");
+    const std::optional<HidId> id = hidId ? parseHidId(*hidId) : std::nullopt;
     if (!id || !DeviceDiscovery::isSupported(id->vendorId, id->productId)) {
         return std::nullopt;
     }
+    std::string location = locationOf(entry);
+    if (location.empty()) {
+        location = identityWithoutLocation(uevent, name);
+    }
     return DeviceDiscovery::Device{std::move(nodePath), static_cast<uint16_t>(id->vendorId),
-                                   static_cast<uint16_t>(id->productId), locationOf(entry)};
+                                   static_cast<uint16_t>(id->productId), std::move(location)};
 }
 
 unsigned nodeNumber(std::string_view name) {

@@ -16,9 +16,13 @@ public:
         std::string nodePath;  // <dev>/hidrawN
         uint16_t vendorId;
         uint16_t productId;
-        // Digits only: the USB bus and then each port on the way to the device, four digits
-        // each (bus 1, ports 2 then 3: "000100020003"). Empty when the device is not found
-        // below a USB device, in which case the product id alone has to tell it apart.
+        // What tells the controller apart from another of its product, the same at each
+        // start while it stays where it is. Digits only: the USB bus and then each port on
+        // the way to the device, four digits each (bus 1, ports 2 then 3: "000100020003").
+        // A device not found below a USB device has instead "S" and its serial number and
+        // "P" and its physical path, those of the two it reports (letters and digits kept,
+        // anything else as "."), else "N" and its node's number, which the kernel may give
+        // another device once this one is unplugged.
         std::string locationId;
     };
 

@@ -37,8 +37,12 @@ bool nodeHasNumberedReports(int fd) {
         std::span<const uint8_t>(descriptor.value, descriptor.size));
 }
 
-HidDevice::ReadResult result(HidDevice::ReadStatus status, size_t length = 0) {
-    return HidDevice::ReadResult{status, length};
+HidDevice::ReadResult result(HidDevice::ReadStatus status, size_t length = 0, int error = 0) {
+    return HidDevice::ReadResult{status, length, error};
+}
+
+HidDevice::ReadResult failure(HidDevice::ReadStatus status, int error) {
+    return result(status, 0, error);
 }
 
 }  // namespace
@@ -98,7 +102,7 @@ HidrawDevice::~HidrawDevice() {
 HidDevice::ReadResult HidrawDevice::readReport(uint8_t* buffer, size_t capacity) {
     pollfd fds[2] = {{cancelFd, POLLIN, 0}, {fd, POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
-        return result(ReadStatus::Transient);
+        return failure(ReadStatus::Transient, errno);
     }
     // Checked first so that a cancel wins over reports still waiting.
     if (fds[0].revents != 0) {
@@ -107,16 +111,19 @@ HidDevice::ReadResult HidrawDevice::readReport(uint8_t* buffer, size_t capacity)
     if ((fds[1].revents & POLLIN) != 0) {
         return readNode(buffer, capacity);
     }
-    if ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-        return result(ReadStatus::Gone);
+    if ((fds[1].revents & POLLNVAL) != 0) {
+        return failure(ReadStatus::Gone, EBADF);
     }
-    return result(ReadStatus::Transient);
+    if ((fds[1].revents & (POLLHUP | POLLERR)) != 0) {
+        return failure(ReadStatus::Gone, 0);
+    }
+    return failure(ReadStatus::Transient, EAGAIN);
 }
 
 HidDevice::ReadResult HidrawDevice::readNode(uint8_t* buffer, size_t capacity) {
     const size_t offset = numberedReports ? 0 : 1;
     if (capacity <= offset) {
-        return result(ReadStatus::Transient);
+        return failure(ReadStatus::Transient, EINVAL);
     }
     const ssize_t got = read(fd, buffer + offset, capacity - offset);
     if (got > 0) {
@@ -125,10 +132,12 @@ HidDevice::ReadResult HidrawDevice::readNode(uint8_t* buffer, size_t capacity) {
         }
         return result(ReadStatus::Report, static_cast<size_t>(got) + offset);
     }
-    if (got == 0 || errno == EIO || errno == ENODEV) {
-        return result(ReadStatus::Gone);
+    if (got == 0) {
+        return failure(ReadStatus::Gone, 0);
     }
-    return result(ReadStatus::Transient);
+    const int error = errno;
+    return failure(error == EIO || error == ENODEV ? ReadStatus::Gone : ReadStatus::Transient,
+                   error);
 }
 
 void HidrawDevice::cancel() {

@@ -12,8 +12,8 @@
 // numbered reports; the reads put it back (as 0) so every report has the same layout.
 class HidrawDevice : public HidDevice {
 public:
-    // Opens the node read-only; null when it cannot be opened. Whether the device numbers
-    // its reports is taken from its report descriptor.
+    // Opens the node read-only; null, with errno telling why, when it cannot be opened. Whether the
+    // device numbers its reports is taken from its report descriptor.
     static std::unique_ptr<HidrawDevice> open(const std::string& path);
     // Takes ownership of an open descriptor (closed also on failure); null when the cancel
     // event cannot be made. `numberedReports` says whether each report read from `fd`

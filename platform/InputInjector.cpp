@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/NullInputInjector.h"
+#include "platform/ReconnectingXTestInjector.h"
 #include "platform/UinputInjector.h"
-#include "platform/XTestInjector.h"
 #include "shared/prefs/LogManager.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::unique_ptr<InputInjector> openXTest() {
     if (display == nullptr || *display == '\0') {
         return nullptr;
     }
-    return XTestInjector::open(nullptr);
+    return ReconnectingXTestInjector::open(nullptr);
 }
 
 std::unique_ptr<InputInjector> chooseInjector(const std::string& forced) {

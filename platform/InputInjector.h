@@ -38,7 +38,8 @@ private:
 };
 
 // The injector for this session: uinput when the uinput device ($WHIRLEN_DEV_ROOT, else /dev)
-// can be opened for writing, else XTest on $DISPLAY when it opens, else one that synthesises
+// can be opened for writing, else XTest on $DISPLAY when it opens (and again whenever its
+// server comes back), else one that synthesises
 // nothing (logged once here). WHIRLEN_INPUT=uinput|xtest|none forces a choice; a forced backend
 // that cannot open also leaves the one that synthesises nothing. Never null.
 std::unique_ptr<InputInjector> createInputInjector();

@@ -118,7 +118,10 @@ std::optional<ForegroundWindow> X11ForegroundWindowProvider::foreground() {
         found = ForegroundWindow{owner, programPathOf(pid)};
     }
     if (broken_) {
-        LogManager::instance().log('W', "Foreground window: lost the connection to the X display");
+        LogManager::instance().log('W',
+                                   "Foreground window: lost the connection to the X display; "
+                                   "trying it again at each poll");
+        lostConnection_ = true;
         disconnect();
         return std::nullopt;
     }
@@ -140,6 +143,11 @@ bool X11ForegroundWindowProvider::connect() {
             reportedNoDisplay_ = true;
         }
         return false;
+    }
+    if (lostConnection_) {
+        LogManager::instance().log('W', "Foreground window: connected to the X display %s again",
+                                   DisplayString(display_));
+        lostConnection_ = false;
     }
     quietErrorsOf(display_);
     broken_ = false;

@@ -46,4 +46,6 @@ private:
     bool reportedNoDisplay_ = false;
     // Set by Xlib's fatal-error hook when the connection breaks.
     bool broken_ = false;
+    // A connection broke and none has been opened since.
+    bool lostConnection_ = false;
 };

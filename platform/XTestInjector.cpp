@@ -99,12 +99,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<XTestInjector> XTestInjector::open(const char* displayName) {
+std::unique_ptr<XTestInjector> XTestInjector::open(const char* displayName, bool quiet) {
     const char* shownName = displayName != nullptr ? displayName : std::getenv("DISPLAY");
     Display* display = XOpenDisplay(displayName);
     if (display == nullptr) {
-        LogManager::instance().log('W', "Cannot open the X display %s",
-                                   shownName != nullptr ? shownName : "(unset)");
+        if (!quiet) {
+            LogManager::instance().log('W', "Cannot open the X display %s",
+                                       shownName != nullptr ? shownName : "(unset)");
+        }
         return nullptr;
     }
     int eventBase = 0;
@@ -112,8 +114,10 @@ std::unique_ptr<XTestInjector> XTestInjector::open(const char* displayName) {
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-        LogManager::instance().log('W', "The X display %s has no XTest extension",
-                                   DisplayString(display));
+        if (!quiet) {
+            LogManager::instance().log('W', "The X display %s has no XTest extension",
+                                       DisplayString(display));
+        }
         XCloseDisplay(display);
         return nullptr;
     }

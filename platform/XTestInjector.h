@@ -21,12 +21,16 @@ struct _XDisplay;
 // horizontal, one per whole 120 of delta (at least one); X1 and X2 are buttons 8 and 9.
 class XTestInjector : public InputInjector {
 public:
-    // Null displayName means $DISPLAY. Null (logged) when the display does not open or has no
-    // XTest.
-    static std::unique_ptr<XTestInjector> open(const char* displayName);
+    // Null displayName means $DISPLAY. Null when the display does not open or has no XTest;
+    // logged unless `quiet` (a display tried again and again while its server is gone).
+    static std::unique_ptr<XTestInjector> open(const char* displayName, bool quiet = false);
 
     // Releases what this injector still holds down and gives the borrowed keycodes back.
     ~XTestInjector() override;
+
+    // Whether the X server went away; nothing is sent after. Read with the injector's lock
+    // held, or by the thread that sends.
+    bool lost() const { return lost_; }
 
 protected:
     bool sendBatch(std::span<const InputEvent> batch) override;

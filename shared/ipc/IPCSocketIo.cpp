@@ -16,6 +16,12 @@ bool wouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
+// A peer that closed with bytes of ours still unread: a plain end of the link, as when a
+// program asks for the device list and quits without waiting for it.
+bool peerHungUp() {
+    return errno == ECONNRESET || errno == EPIPE;
+}
+
 }  // namespace
 
 bool ipcReceiveFrames(int socket, IPCFrameAssembler& assembler, std::vector<IPCFrame>& frames) {
@@ -30,7 +36,7 @@ bool ipcReceiveFrames(int socket, IPCFrameAssembler& assembler, std::vector<IPCF
             break;
         }
         if (received <= 0) {
-            if (received < 0) {
+            if (received < 0 && !peerHungUp()) {
                 LogManager::instance().log('E', "Error receiving message err: %d\n", errno);
             }
             open = false;

@@ -23,7 +23,8 @@ public:
     LogManager(const LogManager&) = delete;
     LogManager& operator=(const LogManager&) = delete;
 
-    // Levels: 'E' error, 'W' warning. User text only ever goes through "%s".
+    // Levels: 'E' error, 'W' warning, 'I' a plain event worth a line (a controller that
+    // comes or goes). User text only ever goes through "%s".
     void log(char level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     void setEnabled(bool enabled);

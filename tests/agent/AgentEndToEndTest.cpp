@@ -173,6 +173,17 @@ protected:
 
     bool leftButtonDown() { return (client->pointerState() & Button1Mask) != 0; }
 
+    // Reads the agent's output until a line holds `fragment`; false when it falls silent for
+    // long before that.
+    bool agentLogsALineWith(const std::string& fragment) {
+        while (const std::optional<std::string> line = agent.readLine(60s)) {
+            if (line->find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Reloads the click-lock preferences and presses button 1 once: the left button stays down.
     void lockTheClick() {
         writePreferences(clickLockPreferences());
@@ -182,7 +193,8 @@ protected:
         ASSERT_TRUE(leftButtonDown());
     }
 
-    XvfbServer xserver;
+    // Apart: one test restarts it.
+    XvfbServer xserver{XvfbServer::ApartFromOthers{}};
     std::optional<XClient> client;
     FakeDeviceTree tree;
     TemporaryFolder runtime{"agent-runtime"};
@@ -239,6 +251,25 @@ TEST_F(AgentEndToEndTest, AReloadOverTheLinkLetsGoOfALockedClick) {
     ASSERT_TRUE(reloadOverTheLink());
 
     EXPECT_TRUE(waitUntil([&] { return !leftButtonDown(); }));
+}
+
+// A desktop's X server that restarts on the same display takes the agent's connection with
+// it: the agent opens the display again, and the press that finds the old one gone reaches
+// the new server.
+TEST_F(AgentEndToEndTest, AfterTheXServerRestartsAPressReachesTheNewServer) {
+    ASSERT_EQ(write(report(0, 0x0001), 2).size(), 2u);
+    write(report(0, 0x0000), 2);
+    // Closed first: a client of a server that is gone would end this process.
+    client.reset();
+    ASSERT_TRUE(xserver.restart()) << "the display was taken in between";
+    client.emplace(xserver.display());
+    ASSERT_TRUE(client->ready());
+
+    EXPECT_EQ(write(report(0, 0x0001), 2),
+              (std::vector<SeenInput>{{KeyPress, XK_Control_L, 0}, {KeyPress, XK_a, ControlMask}}));
+    write(report(0, 0x0000), 2);
+    EXPECT_TRUE(
+        agentLogsALineWith("W: Connected to the X display " + xserver.display() + " again"));
 }
 
 }  // namespace

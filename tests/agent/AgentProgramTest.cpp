@@ -30,6 +30,7 @@
 #include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/FakeDeviceTree.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/ProcessTree.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
@@ -159,6 +160,12 @@ std::set<std::string> openFilesOf(pid_t pid) {
     return files;
 }
 
+// Whether the log comes to hold `text` `times` times: lines of one thread may come after
+// what another thread answers.
+bool logShows(const AgentProcess& agent, const std::string& text, size_t times = 1) {
+    return waitUntil([&] { return occurrences(agent.log(), text) == times; }, kPatience);
+}
+
 class AgentProgramTest : public testing::Test {
 protected:
     AgentProgramTest() {
@@ -194,9 +201,10 @@ TEST_F(AgentProgramTest, OpensTheSupportedControllersPresentAtStartAndSkipsTheRe
 
     ASSERT_TRUE(agent.start());
 
-    // The product id, then the bus and the ports of the USB device above; the product id
-    // alone without one. 0x21 has no model, so it is read but not listed.
-    EXPECT_TRUE(listBecomes({"3200010002", "48000300020003", "48"})) << agent.log();
+    // The product id, then the bus and the ports of the USB device above; without one, and
+    // without a serial number or a physical path, the node's number. 0x21 has no model, so it
+    // is read but not listed.
+    EXPECT_TRUE(listBecomes({"3200010002", "48000300020003", "48N3"})) << agent.log();
     const std::set<std::string> opened = {node(0), node(1), node(2), node(3)};
     EXPECT_TRUE(waitUntil([&] {
         const std::set<std::string> files = openFilesOf(agent.pid());
@@ -366,6 +374,12 @@ TEST_F(AgentProgramTest, FollowsControllersPluggedInAndOut) {
     // The same node again is a new controller.
     ASSERT_TRUE(tree.addHidraw(3, kVendor, 0x30, 1, "2"));
     EXPECT_TRUE(listBecomes({"4800010002", "32000200010004"})) << agent.log();
+
+    // A line for each arrival and each removal.
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(3) + " connected", 2))
+        << agent.log();
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(3) + " removed")) << agent.log();
+    EXPECT_TRUE(logShows(agent, "I: Controller " + tree.nodePath(4) + " connected")) << agent.log();
 }
 
 TEST_F(AgentProgramTest, AHeaderWithACorruptLengthCostsOnlyItselfAndTheNextRequestIsAnswered) {
@@ -471,6 +485,90 @@ TEST_F(AgentProgramTest, TerminationSignalsEndTheAgentWithZero) {
 
         EXPECT_EQ(run.waitForExit(), 0) << run.log();
     }
+}
+
+// Controllers whose USB location cannot be read are told apart by what else the system
+// reports, and get the same identifiers at the next start: their serial numbers and physical
+// paths, else their nodes' numbers, and the node's name besides where all of that is alike.
+TEST_F(AgentProgramTest, ControllersWithoutALocationGetDistinctIdentifiersThatLast) {
+    const std::string reported[] = {"HID_UNIQ=AB-12\nHID_PHYS=usb-0000:00:14.0-3/input0\n",
+                                    "HID_UNIQ=CD34\n", "HID_UNIQ=CD34\n", "", ""};
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_TRUE(tree.addHidraw(n, kVendor, 0x30, 1, ""));
+        writeFileBytes(tree.ueventPath(n), readFileBytes(tree.ueventPath(n)) + reported[n]);
+    }
+    const Uuids expected = {"48SAB.12Pusb.0000.00.14.0.3.input0", "48SCD34", "48SCD34-hidraw2",
+                            "48N3", "48N4"};
+
+    for (const char* run : {"first", "second"}) {
+        SCOPED_TRACE(run);
+        AgentProcess agentRun(logFile(run));
+        ASSERT_TRUE(agentRun.start());
+        EXPECT_TRUE(listBecomes(expected)) << agentRun.log();
+        ASSERT_EQ(kill(agentRun.pid(), SIGTERM), 0);
+        EXPECT_EQ(agentRun.waitForExit(), 0) << agentRun.log();
+    }
+}
+
+// A controller lost to its reads leaves a line that names the node and what failed, and one
+// for its removal: one whose node hangs up, and one whose every read fails, which is given up
+// after a few (a folder in the node's place fails each read with EISDIR).
+TEST_F(AgentProgramTest, AControllerLostToItsReadsIsRemovedWithLinesThatSayWhy) {
+    struct Case {
+        bool readsFail;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false, {"W: Controller NODE is gone: hung up"}},
+        {true,
+         {"W: Reading controller NODE failed: Is a directory; trying again",
+          "E: Reading controller NODE failed 8 times in a row: Is a directory"}},
+    };
+    int n = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(tree.addHidraw(n, kVendor, 0x30, 1, std::to_string(n + 2)));
+        if (test.readsFail) {
+            fs::remove(tree.nodePath(n));
+            fs::create_directory(tree.nodePath(n));
+        }
+        AgentProcess run(logFile("run" + std::to_string(n)));
+        ASSERT_TRUE(run.start());
+        if (!test.readsFail) {
+            ASSERT_TRUE(listBecomes({"480001000" + std::to_string(n + 2)})) << run.log();
+            tree.hangUp(n);
+        }
+
+        std::vector<std::string> lines = test.lines;
+        lines.push_back("I: Controller NODE removed");
+        for (std::string line : lines) {
+            line.replace(line.find("NODE"), 4, tree.nodePath(n));
+            EXPECT_TRUE(logShows(run, line)) << line << "\n" << run.log();
+        }
+        EXPECT_TRUE(listBecomes({})) << run.log();
+        tree.removeHidraw(n++);
+    }
+}
+
+// Reading a device list and closing without reading the answer is how a client may end; the
+// link's reset that it leaves is no error.
+TEST_F(AgentProgramTest, AClientThatClosesWithAnAnswerUnreadIsNoError) {
+    ASSERT_TRUE(agent.start());
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+
+    for (int client = 0; client < 3; ++client) {
+        const int socket = ipctest::connectRaw();
+        ASSERT_GE(socket, 0);
+        ASSERT_TRUE(
+            ipctest::sendRaw(socket, IPCMessage(IPCMessageType::RequestDevices).serialize()));
+        pollfd answered{socket, POLLIN, 0};
+        EXPECT_EQ(
+            poll(&answered, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())), 1);
+        close(socket);
+    }
+
+    ASSERT_TRUE(listBecomes({})) << agent.log();
+    EXPECT_EQ(agent.log().find("Error receiving"), std::string::npos) << agent.log();
 }
 
 std::vector<std::string> linesOf(const std::string& path) {

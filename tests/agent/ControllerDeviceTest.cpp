@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -224,6 +225,21 @@ private:
     std::deque<Step> steps;
 };
 
+// A device whose every read fails the same way, as one whose driver keeps reporting an error.
+class FailingHidDevice : public HidDevice {
+public:
+    explicit FailingHidDevice(std::atomic<int>& reads) : reads(reads) {}
+
+    ReadResult readReport(uint8_t*, size_t) override {
+        ++reads;
+        return {ReadStatus::Transient, 0, EPROTO};
+    }
+    void cancel() override {}
+
+private:
+    std::atomic<int>& reads;
+};
+
 class ControllerDeviceReaderTest : public ::testing::Test {
 protected:
     ControllerDeviceReaderTest() { device.record.model = kMax; }
@@ -277,22 +293,38 @@ TEST_F(ControllerDeviceReaderTest, HangUpEndsTheReaderAndIsReportedOnce) {
     EXPECT_EQ(readsAfterGone, 0);
 }
 
-TEST_F(ControllerDeviceReaderTest, TransientErrorsDoNotEndTheReader) {
+// Each report starts the count of failed reads again, so runs just short of the limit never
+// end the reader.
+TEST_F(ControllerDeviceReaderTest, FailedReadsBetweenReportsDoNotEndTheReader) {
     using Status = HidDevice::ReadStatus;
-    ASSERT_TRUE(
-        device.startReader(std::make_unique<ScriptedHidDevice>(std::deque<ScriptedHidDevice::Step>{
-            {Status::Transient, {}},
-            {Status::Report, {0, 0, 0x0001}},
-            {Status::Transient, {}},
-            {Status::Report, {0, 0, 0x0000}},
-            {Status::Gone, {}},
-        })));
+    using Step = ScriptedHidDevice::Step;
+    const std::deque<Step> failures(ControllerDevice::kFailedReadLimit - 1,
+                                    Step{Status::Transient, {}});
+    std::deque<Step> script = failures;
+    script.push_back({Status::Report, {0, 0, 0x0001}});
+    script.insert(script.end(), failures.begin(), failures.end());
+    script.push_back({Status::Report, {0, 0, 0x0000}});
+    script.push_back({Status::Gone, {}});
+    ASSERT_TRUE(device.startReader(std::make_unique<ScriptedHidDevice>(std::move(script))));
 
     ASSERT_TRUE(recorder.waitForGone());
     device.stop();
 
     EXPECT_EQ(recorder.events(), (Events{press(0), release(0)}));
     EXPECT_EQ(recorder.goneCount(), 1);
+}
+
+// An error that persists ends in the device's removal after a bounded run of reads, instead
+// of a reader that tries for ever.
+TEST_F(ControllerDeviceReaderTest, AReadErrorThatPersistsGivesTheDeviceUp) {
+    std::atomic<int> reads{0};
+    ASSERT_TRUE(device.startReader(std::make_unique<FailingHidDevice>(reads)));
+
+    ASSERT_TRUE(recorder.waitForGone());
+    device.stop();
+
+    EXPECT_EQ(recorder.goneCount(), 1);
+    EXPECT_EQ(reads, ControllerDevice::kFailedReadLimit);
 }
 
 TEST_F(ControllerDeviceReaderTest, DeviceMayBeDestroyedFromItsGoneNotification) {

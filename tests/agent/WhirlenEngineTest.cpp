@@ -185,7 +185,7 @@ TEST_F(WhirlenEngineTest, UnlistedProductIsReadButHasNoBindingsAndIsLoggedOnce) 
     plug("/dev/hidraw1", kUnlistedProduct);
     plug("/dev/hidraw2", kUnlistedProduct);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(occurrences(log, "0x21"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "0x21 has no model"), 1u) << log;
 
     ASSERT_TRUE(engine->hasDevice("/dev/hidraw1"));
     EXPECT_EQ(engine->findDevice("/dev/hidraw1")->record.model, 3u);

@@ -97,20 +97,33 @@ TEST_F(DeviceDiscoveryTest, MalformedDeviceIdsAreSkipped) {
     }
 }
 
-TEST_F(DeviceDiscoveryTest, LocationIsEmptyWithoutAUsableUsbDevice) {
+// Without a usable USB device above, the serial number and the physical path that the HID
+// device reports stand in for the location, and without those the node's number.
+TEST_F(DeviceDiscoveryTest, WithoutAUsableUsbDeviceWhatTheDeviceReportsStandsIn) {
     ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x20, 1, ""));
     ASSERT_TRUE(tree.addHidraw(1, kVendor, 0x21, 2, "3"));
     ASSERT_TRUE(tree.addHidraw(2, kVendor, 0x30, 4, "5"));
+    ASSERT_TRUE(tree.addHidraw(3, kVendor, 0x30, 1, ""));
+    ASSERT_TRUE(tree.addHidraw(4, kVendor, 0x30, 1, ""));
     writeFileBytes(tree.sysfsRoot() + "/devices/usb2/2-3/busnum", "two\n");
     writeFileBytes(tree.sysfsRoot() + "/devices/usb4/4-5/devpath", "5.10000\n");
     // Above sysfs, so never the device's.
     writeFileBytes(tree.sysfsRoot() + "/../busnum", "9\n");
     writeFileBytes(tree.sysfsRoot() + "/../devpath", "9\n");
+    // Empty values count as none; a key must match whole.
+    writeFileBytes(tree.ueventPath(0),
+                   readFileBytes(tree.ueventPath(0)) + "HID_UNIQ=\nHID_PHYS=\nHID_UNIQUE=x\n");
+    writeFileBytes(tree.ueventPath(3), "HID_UNIQ=Ab-1_2\n" + readFileBytes(tree.ueventPath(3)) +
+                                           "HID_PHYS=usb-0000:00:14.0-3/input0\n");
+    writeFileBytes(tree.ueventPath(4), readFileBytes(tree.ueventPath(4)) + "HID_PHYS=uhid\n");
 
     EXPECT_THAT(DeviceDiscovery::scan(),
-                ::testing::ElementsAre(IsDevice(tree.nodePath(0), kVendor, 0x20, ""),
-                                       IsDevice(tree.nodePath(1), kVendor, 0x21, ""),
-                                       IsDevice(tree.nodePath(2), kVendor, 0x30, "")));
+                ::testing::ElementsAre(
+                    IsDevice(tree.nodePath(0), kVendor, 0x20, "N0"),
+                    IsDevice(tree.nodePath(1), kVendor, 0x21, "N1"),
+                    IsDevice(tree.nodePath(2), kVendor, 0x30, "N2"),
+                    IsDevice(tree.nodePath(3), kVendor, 0x30, "SAb.1.2Pusb.0000.00.14.0.3.input0"),
+                    IsDevice(tree.nodePath(4), kVendor, 0x30, "Puhid")));
 }
 
 TEST_F(DeviceDiscoveryTest, InspectAnswersForOneNode) {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/NullInputInjector.h"
-#include "platform/XTestInjector.h"
+#include "platform/ReconnectingXTestInjector.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/XvfbServer.h"
@@ -17,7 +17,7 @@ namespace {
 enum class Backend { XTest, None };
 
 Backend backendOf(const InputInjector& injector) {
-    if (dynamic_cast<const XTestInjector*>(&injector) != nullptr) {
+    if (dynamic_cast<const ReconnectingXTestInjector*>(&injector) != nullptr) {
         return Backend::XTest;
     }
     EXPECT_NE(dynamic_cast<const NullInputInjector*>(&injector), nullptr);

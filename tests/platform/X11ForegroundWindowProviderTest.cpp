@@ -85,7 +85,8 @@ protected:
         return provider_->foreground();
     }
 
-    XvfbServer server_;
+    // Apart: one test restarts it.
+    XvfbServer server_{XvfbServer::ApartFromOthers{}};
     ScopedEnvironment environment_;
     Display* display_ = nullptr;
     Window root_ = None;
@@ -164,6 +165,40 @@ TEST_F(X11ForegroundWindowProviderTest, ServerGoingAwayCostsTheConnectionNotTheP
     stopServer();
 
     EXPECT_EQ(provider_->foreground(), std::nullopt);
+}
+
+// A desktop's server restarted on the same display: the provider opens it again, and says so.
+TEST_F(X11ForegroundWindowProviderTest, AServerRestartedOnTheSameDisplayIsFollowed) {
+    setActive(makeApplicationWindow());
+    ASSERT_TRUE(askProvider());
+    const std::string displayName = server_.display();
+    XCloseDisplay(display_);
+    display_ = nullptr;
+
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(server_.restart());
+    std::optional<ForegroundWindow> seen = provider_->foreground();
+    display_ = XOpenDisplay(displayName.c_str());
+    ASSERT_NE(display_, nullptr);
+    root_ = DefaultRootWindow(display_);
+    activeAtom_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+    const Window application = makeApplicationWindow();
+    setActive(application);
+    for (int poll = 0; poll < 2 && !seen; ++poll) {
+        seen = askProvider();
+    }
+    const std::string logged = ::testing::internal::GetCapturedStdout();
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->rootWindow, application);
+    EXPECT_NE(logged.find("W: Foreground window: lost the connection to the X display"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(
+        logged.find("W: Foreground window: connected to the X display " + displayName + " again"),
+        std::string::npos)
+        << logged;
 }
 
 TEST(X11ForegroundWindowProviderNoDisplayTest, NoDisplayIsNoWindowAndLoggedOnce) {

@@ -35,7 +35,7 @@ FakeDeviceTree::FakeDeviceTree() {
 
 FakeDeviceTree::~FakeDeviceTree() {
     for (const auto& [n, node] : nodes_) {
-        close(node.writerFd);
+        hangUp(n);
     }
 }
 
@@ -78,12 +78,20 @@ bool FakeDeviceTree::addHidraw(int n, uint32_t vendorId, uint32_t productId, int
 void FakeDeviceTree::removeHidraw(int n) {
     const auto found = nodes_.find(n);
     if (found != nodes_.end()) {
-        close(found->second.writerFd);
+        hangUp(n);
         std::error_code error;
         fs::remove(nodePath(n), error);
         fs::remove(classEntry(n), error);
         fs::remove_all(found->second.deviceFolder, error);
         nodes_.erase(found);
+    }
+}
+
+void FakeDeviceTree::hangUp(int n) {
+    const auto found = nodes_.find(n);
+    if (found != nodes_.end() && found->second.writerFd >= 0) {
+        close(found->second.writerFd);
+        found->second.writerFd = -1;
     }
 }
 

@@ -26,6 +26,9 @@ public:
                    const std::string& devpath = "1");
     // Removes the node and its sysfs entries.
     void removeHidraw(int n);
+    // Closes the node's writer, so that its reader finds the end of the file, as it does on
+    // a node whose device failed; the node and its sysfs entries stay.
+    void hangUp(int n);
 
     std::string sysfsRoot() const { return folder_.file("sys"); }
     std::string devRoot() const { return folder_.file("dev"); }
@@ -36,7 +39,7 @@ public:
 private:
     struct Node {
         std::string deviceFolder;  // removed with the node
-        int writerFd;
+        int writerFd;              // -1 once hung up
     };
 
     std::string classEntry(int n) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/ChildProcess.h"
 
@@ -11,6 +12,11 @@ class XvfbServer {
 public:
     // screen: width x height x depth of each of its screens.
     explicit XvfbServer(const std::string& screen = "640x480x24", int screens = 1);
+    // A server on a display number far above those that servers pick for themselves, for
+    // tests that restart it: a server that picks its own display would otherwise take the
+    // one that a restart has just freed.
+    struct ApartFromOthers {};
+    explicit XvfbServer(ApartFromOthers, const std::string& screen = "640x480x24");
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
@@ -20,8 +26,16 @@ public:
     const std::string& display() const { return display_; }
     // Stops the server at once (for tests of a server that goes away).
     void stop();
+    // Stops the server and starts another on the same display, as a desktop's server that is
+    // restarted; false (and not running) when the new one does not come up, as when another
+    // server took the display in between.
+    bool restart();
 
 private:
+    // Starts Xvfb with these display arguments and takes the display it announces.
+    bool start(const std::vector<std::string>& display);
+
+    std::vector<std::string> screens_;
     ChildProcess process_;
     std::string display_;
 };
