@@ -26,8 +26,7 @@ WhirlenEngine& engine() {
 
 AgentShell::AgentShell()
     : trayIcon_(kTrayItemId, kTrayIconName),
-      watcher_(*this, std::make_unique<X11ForegroundWindowProvider>()),
-      menu_(buildTrayMenu({}, PreferencesStore::instance())) {}
+      watcher_(*this, std::make_unique<X11ForegroundWindowProvider>()) {}
 
 int AgentShell::run() {
     InstanceLock::Refusal refusal = InstanceLock::Refusal::None;
@@ -149,7 +148,7 @@ void AgentShell::devicesChanged() {
 }
 
 void AgentShell::refreshMenu() {
-    menu_ = buildTrayMenu(engine().connectedDevices(), PreferencesStore::instance());
+    menu_.update(engine().connectedDevices(), PreferencesStore::instance());
     // The tray host fetches the new layout when it is told of it.
     trayIcon_.setMenu(menu_.menu());
 }

@@ -361,13 +361,23 @@ TEST_F(InstalledAgentTest, TheMenuListsTheControllersAndItsChoicesReachTheAgent)
     EXPECT_EQ(launchedByClicking(service, 1000), "-devModel|1|-devId|4800010002|");
     EXPECT_EQ(launchedByClicking(service, 1), "");
 
-    // Entries follow the controllers, and their ids follow the menu on show.
+    // Entries follow the controllers, each keeping its id: a host that still shows the
+    // Max's entry cannot open the Lite's configuration with it.
     tree.removeHidraw(0);
-    ASSERT_TRUE(menuBecomes(service, {{1, kTitle}, {1000, "Whirlen Lite - default"}, {2, "Exit"}}))
+    ASSERT_TRUE(menuBecomes(service, {{1, kTitle}, {1001, "Whirlen Lite - default"}, {2, "Exit"}}))
         << installed.log();
-    EXPECT_EQ(launchedByClicking(service, 1000), "-devModel|2|-devId|3200010003|");
+    EXPECT_FALSE(client.sendEvent(service, 1000, "clicked"));
+    EXPECT_EQ(launchedByClicking(service, 1001), "-devModel|2|-devId|3200010003|");
+    // A controller plugged in again is a new entry, not the one the Max had.
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    ASSERT_TRUE(menuBecomes(service, {{1, kTitle},
+                                      {1002, "Whirlen Max - default"},
+                                      {1001, "Whirlen Lite - default"},
+                                      {2, "Exit"}}))
+        << installed.log();
     // The ended programs do not linger as zombies of the agent.
     EXPECT_TRUE(waitUntil([&] { return childrenOf(installed.pid()).empty(); }, kPatience));
+    EXPECT_EQ(linesOf(launches).size(), 4u) << "only the clicks on listed entries launch";
 
     EXPECT_TRUE(client.sendEvent(service, 2, "clicked"));
     EXPECT_EQ(installed.waitForExit(), 0) << installed.log();
