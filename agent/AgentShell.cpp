@@ -77,7 +77,8 @@ void AgentShell::showTrayIcon() {
     trayIcon_.setCommandHandler([this](const TrayIcon::Command& command) {
         loop_->post([this, command] { onTrayCommand(command); });
     });
-    // Without a tray the icon has said why; the agent works the same without its menu.
+    // The icon comes up on its own thread whenever the desktop has a tray, and the agent
+    // works the same without it: nothing here waits for the session bus.
     trayIcon_.show(menu_.menu());
 }
 
