@@ -215,21 +215,6 @@ TEST_F(StatusNotifierTrayIconTest, ReplacingTheMenuBumpsTheRevisionAndChangesThe
     EXPECT_EQ(client_.titleOf(service), replacement.title);
 }
 
-TEST_F(StatusNotifierTrayIconTest, RegistersAgainWithARestartedHost) {
-    StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
-    const std::string service = showToHost(icon, kAgentMenu);
-    ASSERT_FALSE(service.empty());
-
-    host_.stop();
-    TrayHost restarted;
-    std::string whyNot;
-    ASSERT_TRUE(restarted.start(whyNot)) << whyNot;
-
-    const auto registrations = restarted.waitForRegistrations(1, kTimeout);
-    ASSERT_TRUE(registrations) << "the icon did not come back to the restarted host";
-    EXPECT_EQ(registrations->front().service, service);
-}
-
 TEST_F(StatusNotifierTrayIconTest, HidingTakesTheIconOffTheBusAndShowingPutsItBack) {
     StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
     const std::string service = showToHost(icon, kAgentMenu);
@@ -245,19 +230,28 @@ TEST_F(StatusNotifierTrayIconTest, HidingTakesTheIconOffTheBusAndShowingPutsItBa
     EXPECT_TRUE(client_.nameHasOwner(registrations->back().service));
 }
 
-// The usual login race: the icon goes to a host that starts after it was shown, here
-// after another host turned it down or left without an answer.
+// The icon goes to the next host that starts: after one that restarted while it showed
+// the icon, and, in the usual login race, after one that turned it down or left without
+// an answer.
 TEST_F(StatusNotifierTrayIconTest, TheIconGoesToTheNextHostThatStarts) {
-    for (const TrayHost::Answer first : {TrayHost::Answer::Refused, TrayHost::Answer::Held}) {
-        SCOPED_TRACE(first == TrayHost::Answer::Refused ? "refused" : "left unanswered");
+    const struct {
+        const char* name;
+        TrayHost::Answer answer;
+    } firstHosts[] = {
+        {"restarted", TrayHost::Answer::AtOnce},
+        {"refused", TrayHost::Answer::Refused},
+        {"left unanswered", TrayHost::Answer::Held},
+    };
+    for (const auto& first : firstHosts) {
+        SCOPED_TRACE(first.name);
         StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
         std::string service;
         {
-            TrayHost turningDown(first);
+            TrayHost gone(first.answer);
             std::string whyNot;
-            ASSERT_TRUE(turningDown.start(whyNot)) << whyNot;
+            ASSERT_TRUE(gone.start(whyNot)) << whyNot;
             ASSERT_TRUE(icon.show(kAgentMenu));
-            const auto registrations = turningDown.waitForRegistrations(1, kTimeout);
+            const auto registrations = gone.waitForRegistrations(1, kTimeout);
             ASSERT_TRUE(registrations);
             service = registrations->front().service;
         }
@@ -266,7 +260,7 @@ TEST_F(StatusNotifierTrayIconTest, TheIconGoesToTheNextHostThatStarts) {
         ASSERT_TRUE(next.start(whyNot)) << whyNot;
 
         const auto registrations = next.waitForRegistrations(1, kTimeout);
-        ASSERT_TRUE(registrations) << "the icon did not go to the host that started later";
+        ASSERT_TRUE(registrations) << "the icon did not go to the host that started next";
         EXPECT_EQ(registrations->front().service, service);
         EXPECT_EQ(registrations->front().title, kAgentMenu.title);
     }
