@@ -31,6 +31,16 @@ int millisecondsUntil(uint64_t deadline) {
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
+// Sends what is queued first, but only to a daemon that has taken us in: before that,
+// flushing waits for the daemon's answer, which a daemon that hangs never gives.
+void closeConnection(sd_bus* bus) {
+    if (sd_bus_is_ready(bus) > 0) {
+        sd_bus_flush_close_unref(bus);
+    } else {
+        sd_bus_close_unref(bus);
+    }
+}
+
 void drain(int fd) {
     uint64_t count = 0;
     // Non-blocking: nothing to read simply means nobody woke us.
@@ -130,7 +140,7 @@ void SessionBusLoop::run(const Setup& setup, std::string& whyNot, std::promise<b
         return;
     }
     const bool stopped = serve(bus);
-    sd_bus_flush_close_unref(bus);
+    closeConnection(bus);
     // Without a connection there is nothing left to serve; the thread only waits to be
     // stopped.
     while (!stopped && sleep(kRetryInterval)) {
@@ -146,7 +156,7 @@ void SessionBusLoop::runConnected(const Setup& setup) {
             continue;
         }
         const bool stopped = serve(bus);
-        sd_bus_flush_close_unref(bus);
+        closeConnection(bus);
         if (stopped) {
             return;
         }
@@ -161,7 +171,7 @@ sd_bus* SessionBusLoop::connect(const Setup& setup, std::string& whyNot) {
         return nullptr;
     }
     if (!setup(bus, whyNot)) {
-        sd_bus_flush_close_unref(bus);
+        closeConnection(bus);
         return nullptr;
     }
     return bus;

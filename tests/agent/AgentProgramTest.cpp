@@ -349,6 +349,35 @@ TEST_F(AgentTrayTest, AHostThatHoldsItsAnswerHoldsNeitherTheLinkNorTheEnd) {
     }
 }
 
+// A process stopped for as long as the object lives, as a program that hangs.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(pid_t pid) : pid_(pid), stopped_(kill(pid, SIGSTOP) == 0) {}
+    ~StoppedProcess() { kill(pid_, SIGCONT); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+    bool stopped() const { return stopped_; }
+
+private:
+    const pid_t pid_;
+    const bool stopped_;
+};
+
+// A session bus that hangs takes the agent's connection and answers nothing, not even its
+// greeting: the controllers, the link and the end of the agent do not wait for it.
+TEST_F(AgentTrayTest, AHangingSessionBusHoldsNeitherTheLinkNorTheEnd) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    const StoppedProcess hanging(bus->pid());
+    ASSERT_TRUE(hanging.stopped());
+    ASSERT_TRUE(agent.start());
+
+    EXPECT_TRUE(listBecomes({"4800010002"})) << agent.log();
+
+    ASSERT_EQ(kill(agent.pid(), SIGTERM), 0);
+    EXPECT_EQ(agent.waitForExit(), 0) << agent.log();
+}
+
 // The usual login race, and a host that turned the icon down: the icon goes to the next
 // host that starts.
 TEST_F(AgentTrayTest, TheIconGoesToAHostThatStartsAfterTheAgent) {

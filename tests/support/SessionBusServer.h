@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     // Whether the bus runs; false when dbus-daemon is missing or failed.
     bool running() const { return !address_.empty(); }
     const std::string& address() const { return address_; }
+    // The daemon's process id; -1 when it did not start.
+    pid_t pid() const { return process_.pid(); }
 
 private:
     // The clients find the bus at `address`, or without one where the daemon says.
