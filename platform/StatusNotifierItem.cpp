@@ -137,6 +137,20 @@ int appendItem(sd_bus_message* message, const TrayMenu& menu, int32_t id, const 
     return r < 0 ? r : sd_bus_message_close_container(message);
 }
 
+// What a registration's error tells of the tray host.
+const char* failedRegistration(const sd_bus_error* failure) {
+    if (sd_bus_error_has_name(failure, SD_BUS_ERROR_SERVICE_UNKNOWN) ||
+        sd_bus_error_has_name(failure, SD_BUS_ERROR_NAME_HAS_NO_OWNER)) {
+        return "no tray host on the session bus";
+    }
+    // A host that answers after the call's timeout shows the icon all the same.
+    if (sd_bus_error_has_name(failure, SD_BUS_ERROR_NO_REPLY) ||
+        sd_bus_error_has_name(failure, SD_BUS_ERROR_TIMEOUT)) {
+        return "the tray host did not answer";
+    }
+    return "the tray host refused the icon";
+}
+
 int sendAndRelease(sd_bus_message* reply, int r) {
     if (r >= 0) {
         r = sd_bus_send(nullptr, reply, nullptr);
@@ -477,17 +491,8 @@ int StatusNotifierItem::onRegistered(sd_bus_message* reply, void* self, sd_bus_e
         return 0;
     }
     const char* why = failure->message != nullptr ? failure->message : failure->name;
-    if (sd_bus_error_has_name(failure, SD_BUS_ERROR_SERVICE_UNKNOWN) ||
-        sd_bus_error_has_name(failure, SD_BUS_ERROR_NAME_HAS_NO_OWNER)) {
-        LogManager::instance().log(
-            'W',
-            "Tray icon: no tray host on the session bus (%s); the icon appears when one starts",
-            why);
-    } else {
-        LogManager::instance().log(
-            'W', "Tray icon: the tray host did not take the icon (%s); it goes to the next one",
-            why);
-    }
+    LogManager::instance().log('W', "Tray icon: %s (%s); the icon goes to the next one that starts",
+                               failedRegistration(failure), why);
     return 0;
 }
 
