@@ -128,6 +128,8 @@ bool SessionBusLoop::prepare(std::string& whyNot) {
         whyNot = std::string("cannot make an event descriptor: ") + std::strerror(errno);
         return false;
     }
+    // Before the thread starts, which then alone uses it.
+    away_ = false;
     std::lock_guard guard(lock_);
     stopping_ = false;
     return true;
