@@ -180,31 +180,25 @@ sd_bus* SessionBusLoop::connect(const Setup& setup, std::string& whyNot) {
 }
 
 bool SessionBusLoop::serve(sd_bus* bus) {
-    // Until the daemon has taken us in, a failure is one to connect, not a loss.
+    // Until the daemon has taken us in, a failure is one to connect, not a loss. Looked at
+    // after each message: the daemon's welcome and the end of the connection may come in
+    // one go.
     bool ready = false;
     for (;;) {
         if (runTasks(bus)) {
             return true;
         }
         int processed = 0;
-        while ((processed = sd_bus_process(bus, nullptr)) > 0) {
-        }
+        do {
+            processed = sd_bus_process(bus, nullptr);
+            if (!ready && sd_bus_is_ready(bus) > 0) {
+                ready = true;
+                reportBack();
+            }
+        } while (processed > 0);
         if (processed < 0) {
-            if (ready) {
-                LogManager::instance().log('W', "Session bus: connection lost: %s",
-                                           std::strerror(-processed));
-                away_ = true;
-            } else {
-                reportAway(std::string("cannot connect: ") + std::strerror(-processed));
-            }
+            reportFailure(ready, processed);
             return false;
-        }
-        if (!ready && sd_bus_is_ready(bus) > 0) {
-            ready = true;
-            if (away_) {
-                LogManager::instance().log('W', "Session bus: connected again");
-            }
-            away_ = false;
         }
         wait(bus);
     }
@@ -251,6 +245,22 @@ bool SessionBusLoop::runTasks(sd_bus* bus) {
         task(bus);
     }
     return stopping;
+}
+
+void SessionBusLoop::reportBack() {
+    if (away_) {
+        LogManager::instance().log('W', "Session bus: connected again");
+    }
+    away_ = false;
+}
+
+void SessionBusLoop::reportFailure(bool wasReady, int error) {
+    if (!wasReady) {
+        reportAway(std::string("cannot connect: ") + std::strerror(-error));
+        return;
+    }
+    LogManager::instance().log('W', "Session bus: connection lost: %s", std::strerror(-error));
+    away_ = true;
 }
 
 void SessionBusLoop::reportAway(const std::string& why) {

@@ -65,6 +65,11 @@ private:
     bool runTasks(sd_bus* bus);
     // Logs the first of a run of failures to have a bus.
     void reportAway(const std::string& why);
+    // Logs the bus's return after a failure.
+    void reportBack();
+    // Logs the connection's failure, `error` as sd-bus gives it: lost once it was ready,
+    // not made before.
+    void reportFailure(bool wasReady, int error);
 
     std::thread thread_;
     // Wakes the thread for posted tasks and for stop().
