@@ -28,8 +28,7 @@ WhirlenEngine& engine() {
 
 AgentShell::AgentShell()
     : trayIcon_(kTrayItemId, kTrayIconName),
-      watcher_(*this, std::make_unique<X11ForegroundWindowProvider>()),
-      menu_(buildTrayMenu({}, PreferencesStore::instance())) {}
+      watcher_(*this, std::make_unique<X11ForegroundWindowProvider>()) {}
 
 int AgentShell::run() {
     InstanceLock::Refusal refusal = InstanceLock::Refusal::None;
@@ -80,7 +79,8 @@ void AgentShell::showTrayIcon() {
     trayIcon_.setCommandHandler([this](const TrayIcon::Command& command) {
         loop_->post([this, command] { onTrayCommand(command); });
     });
-    // Without a tray the icon has said why; the agent works the same without its menu.
+    // The icon comes up on its own thread whenever the desktop has a tray, and the agent
+    // works the same without it: nothing here waits for the session bus.
     trayIcon_.show(menu_.menu());
 }
 
@@ -152,7 +152,7 @@ void AgentShell::devicesChanged() {
 }
 
 void AgentShell::refreshMenu() {
-    menu_ = buildTrayMenu(engine().connectedDevices(), PreferencesStore::instance());
+    menu_.update(engine().connectedDevices(), PreferencesStore::instance());
     // The tray host fetches the new layout when it is told of it.
     trayIcon_.setMenu(menu_.menu());
 }

@@ -60,6 +60,7 @@ private:
     StatusNotifierTrayIcon trayIcon_;
     std::unique_ptr<HotplugMonitor> hotplug_;
     ForegroundWatcher watcher_;
-    // Loop thread only: the menu on show, with the devices its entries stand for.
+    // Loop thread only: the menu on show, with the devices its entries stand for; a click
+    // on an entry the host showed before a change finds its controller or nothing.
     TrayMenuModel menu_;
 };

@@ -1,5 +1,6 @@
 #include "agent/TrayMenuModel.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,6 +24,13 @@ bool isOffered(const ConnectedDevice& device) {
     return device.model != 0 && device.model != 3;
 }
 
+// The engine lists each open node once. A node that another controller took between two
+// updates tells a different UUID or model; one unplugged and plugged in again between
+// them is the same model at the same place, and may keep its entry.
+bool isSameController(const ConnectedDevice& a, const ConnectedDevice& b) {
+    return a.interfacePathLower == b.interfacePathLower && a.uuid == b.uuid && a.model == b.model;
+}
+
 std::string displayName(uint32_t model) {
     for (const ModelDisplayName& entry : kDeviceModelDisplayNames) {
         if (entry.model == model) {
@@ -40,29 +48,32 @@ std::string entryLabel(const ConnectedDevice& device, const PreferencesStore& st
 
 }  // namespace
 
-TrayMenuModel::TrayMenuModel(TrayMenu menu, std::vector<ConnectedDevice> devices)
-    : menu_(std::move(menu)), devices_(std::move(devices)) {}
+TrayMenuModel::TrayMenuModel()
+    : menu_{kAgentWindowTitle, {{kTitleEntryId, kAgentWindowTitle}, {kExitEntryId, "Exit"}}} {}
 
-const ConnectedDevice* TrayMenuModel::deviceForEntry(int entryId) const {
-    const int index = entryId - kFirstDeviceEntryId;
-    if (index < 0 || static_cast<size_t>(index) >= devices_.size()) {
-        return nullptr;
-    }
-    return &devices_[static_cast<size_t>(index)];
-}
-
-TrayMenuModel buildTrayMenu(const std::vector<ConnectedDevice>& devices,
-                            const PreferencesStore& store) {
-    TrayMenu menu{TrayMenuModel::kAgentWindowTitle,
-                  {{TrayMenuModel::kTitleEntryId, TrayMenuModel::kAgentWindowTitle}}};
-    std::vector<ConnectedDevice> offered;
+void TrayMenuModel::update(const std::vector<ConnectedDevice>& devices,
+                           const PreferencesStore& store) {
+    std::vector<DeviceEntry> listed;
+    menu_.entries = {{kTitleEntryId, kAgentWindowTitle}};
     for (const ConnectedDevice& device : devices) {
         if (isOffered(device)) {
-            const int id = TrayMenuModel::kFirstDeviceEntryId + static_cast<int>(offered.size());
-            menu.entries.push_back({id, entryLabel(device, store)});
-            offered.push_back(device);
+            listed.push_back({entryIdFor(device), device});
+            menu_.entries.push_back({listed.back().id, entryLabel(device, store)});
         }
     }
-    menu.entries.push_back({TrayMenuModel::kExitEntryId, "Exit"});
-    return TrayMenuModel(std::move(menu), std::move(offered));
+    menu_.entries.push_back({kExitEntryId, "Exit"});
+    devices_ = std::move(listed);
+}
+
+const ConnectedDevice* TrayMenuModel::deviceForEntry(int entryId) const {
+    const auto entry = std::find_if(devices_.begin(), devices_.end(),
+                                    [entryId](const DeviceEntry& e) { return e.id == entryId; });
+    return entry == devices_.end() ? nullptr : &entry->device;
+}
+
+int TrayMenuModel::entryIdFor(const ConnectedDevice& device) {
+    const auto known = std::find_if(devices_.begin(), devices_.end(), [&](const DeviceEntry& e) {
+        return isSameController(e.device, device);
+    });
+    return known != devices_.end() ? known->id : nextDeviceEntryId_++;
 }

@@ -8,30 +8,44 @@
 #include "shared/prefs/PreferencesStore.h"
 
 // The notification-area menu as the agent offers it, with the devices its entries stand
-// for. Each device entry names a record of the snapshot taken when the menu was built, so
-// that every controller launches the configuration program for itself, whatever its UUID.
+// for: the title, one entry per listed controller ("Whirlen Max" or "Whirlen Lite", " - "
+// and the name of the profile it uses) and "Exit".
+//
+// An entry's id stands for one controller for as long as the controller is listed, and for
+// no other ever after: a tray host may show a menu that is out of date, and a click on the
+// entry of a controller that went must not open the configuration of the one that took its
+// place.
 class TrayMenuModel {
 public:
     // Also the icon's title and tooltip.
     static constexpr const char* kAgentWindowTitle = "Pelvane Design Multimedia Control Panel";
     static constexpr int kTitleEntryId = 1;
     static constexpr int kExitEntryId = 2;
-    // Device entries are this plus their place in the snapshot.
+    // The first controller's entry; each new one takes the next id.
     static constexpr int kFirstDeviceEntryId = 1000;
 
-    TrayMenuModel(TrayMenu menu, std::vector<ConnectedDevice> devices);
+    // The title and "Exit" alone.
+    TrayMenuModel();
+
+    // Lists these controllers, in the order given, from now on. Controllers of no model
+    // are left out.
+    void update(const std::vector<ConnectedDevice>& devices, const PreferencesStore& store);
 
     const TrayMenu& menu() const { return menu_; }
-    // The record a device entry stands for; null for any other id.
+    // The controller a device entry stands for; null for any other id, and for the entry
+    // of a controller no longer listed.
     const ConnectedDevice* deviceForEntry(int entryId) const;
 
 private:
-    TrayMenu menu_;
-    std::vector<ConnectedDevice> devices_;
-};
+    struct DeviceEntry {
+        int id = 0;
+        ConnectedDevice device;
+    };
 
-// The title, one entry per listed controller ("Whirlen Max" or "Whirlen Lite", " - " and
-// the name of the profile it uses) in the order given, and "Exit". Controllers of no
-// model are left out.
-TrayMenuModel buildTrayMenu(const std::vector<ConnectedDevice>& devices,
-                            const PreferencesStore& store);
+    // The id of the controller's entry, kept from the last update or a new one.
+    int entryIdFor(const ConnectedDevice& device);
+
+    TrayMenu menu_;
+    std::vector<DeviceEntry> devices_;
+    int nextDeviceEntryId_ = kFirstDeviceEntryId;
+};

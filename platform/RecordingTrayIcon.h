@@ -11,7 +11,7 @@
 // desktop, it only lets the user choose entries of the menu on show.
 class RecordingTrayIcon : public TrayIcon {
 public:
-    // `available` is what show() answers: false stands for a desktop without a tray.
+    // `available` is what show() answers: false stands for an icon that can never be shown.
     explicit RecordingTrayIcon(bool available = true);
 
     void setCommandHandler(CommandHandler handler) override;

@@ -23,9 +23,6 @@ constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
 constexpr const char* kWatcherOwnerMatch =
     "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
     "member='NameOwnerChanged',arg0='org.kde.StatusNotifierWatcher'";
-// Long enough for a busy desktop; a watcher that never answers must not hold the agent's
-// start-up for ever.
-constexpr uint64_t kRegistrationTimeoutUs = 10'000'000;
 constexpr uint32_t kDbusMenuVersion = 3;
 // dbusmenu's id of the menu itself, whose children are the entries.
 constexpr int32_t kRootId = 0;
@@ -140,6 +137,20 @@ int appendItem(sd_bus_message* message, const TrayMenu& menu, int32_t id, const 
     return r < 0 ? r : sd_bus_message_close_container(message);
 }
 
+// What a registration's error tells of the tray host.
+const char* failedRegistration(const sd_bus_error* failure) {
+    if (sd_bus_error_has_name(failure, SD_BUS_ERROR_SERVICE_UNKNOWN) ||
+        sd_bus_error_has_name(failure, SD_BUS_ERROR_NAME_HAS_NO_OWNER)) {
+        return "no tray host on the session bus";
+    }
+    // A host that answers after the call's timeout shows the icon all the same.
+    if (sd_bus_error_has_name(failure, SD_BUS_ERROR_NO_REPLY) ||
+        sd_bus_error_has_name(failure, SD_BUS_ERROR_TIMEOUT)) {
+        return "the tray host did not answer";
+    }
+    return "the tray host refused the icon";
+}
+
 int sendAndRelease(sd_bus_message* reply, int r) {
     if (r >= 0) {
         r = sd_bus_send(nullptr, reply, nullptr);
@@ -224,39 +235,31 @@ StatusNotifierItem::StatusNotifierItem(std::string itemId, std::string iconName,
     : itemId_(std::move(itemId)),
       iconName_(std::move(iconName)),
       onCommand_(std::move(onCommand)),
+      busName_(std::string(kItemInterface) + "-" + std::to_string(getpid()) + "-" +
+               std::to_string(++itemsMade)),
       menu_(std::move(menu)) {}
 
 bool StatusNotifierItem::publish(sd_bus* bus, std::string& whyNot) {
-    busName_ = std::string(kItemInterface) + "-" + std::to_string(getpid()) + "-" +
-               std::to_string(++itemsMade);
     int r = sd_bus_add_object_vtable(bus, nullptr, kItemPath, kItemInterface, kItemVtable, this);
     if (r >= 0) {
         r = sd_bus_add_object_vtable(bus, nullptr, kMenuPath, kMenuInterface, kMenuVtable, this);
     }
+    // The daemon takes these in the order sent: the match is in place before the
+    // registration can find no watcher, so a watcher that comes after is seen.
     if (r >= 0) {
-        r = sd_bus_add_match(bus, nullptr, kWatcherOwnerMatch, onWatcherOwnerChanged, this);
+        r = sd_bus_add_match_async(bus, nullptr, kWatcherOwnerMatch, onWatcherOwnerChanged, nullptr,
+                                   this);
     }
     if (r >= 0) {
-        r = sd_bus_request_name(bus, busName_.c_str(), 0);
+        r = sd_bus_request_name_async(bus, nullptr, busName_.c_str(), 0, nullptr, nullptr);
     }
     if (r >= 0) {
         r = sendRegistration(bus);
     }
-    while (r >= 0 && registration_ == Registration::Pending) {
-        r = sd_bus_process(bus, nullptr);
-        if (r == 0) {
-            r = sd_bus_wait(bus, UINT64_MAX);
-        }
-    }
     if (r < 0) {
-        whyNot = std::string("cannot put the icon on the session bus: ") + std::strerror(-r);
+        whyNot = std::string("cannot put the tray icon on the session bus: ") + std::strerror(-r);
         return false;
     }
-    if (registration_ == Registration::Failed) {
-        whyNot = "no tray host on the session bus (" + registrationError_ + ")";
-        return false;
-    }
-    published_ = true;
     return true;
 }
 
@@ -264,6 +267,10 @@ void StatusNotifierItem::replaceMenu(sd_bus* bus, TrayMenu menu) {
     const bool newTitle = menu.title != menu_.title;
     menu_ = std::move(menu);
     ++revision_;
+    // Without a connection the next one publishes the menu as it is then.
+    if (bus == nullptr) {
+        return;
+    }
     // A failed signal means a lost connection, which the bus loop reports.
     sd_bus_emit_signal(bus, kMenuPath, kMenuInterface, "LayoutUpdated", "ui", revision_, kRootId);
     if (newTitle) {
@@ -273,8 +280,12 @@ void StatusNotifierItem::replaceMenu(sd_bus* bus, TrayMenu menu) {
 }
 
 void StatusNotifierItem::withdraw(sd_bus* bus) {
-    // On failure the name goes when the connection closes a moment later.
-    sd_bus_release_name(bus, busName_.c_str());
+    // Without a connection there is no name to give up; on failure the name goes when the
+    // connection closes a moment later.
+    if (bus == nullptr) {
+        return;
+    }
+    sd_bus_release_name_async(bus, nullptr, busName_.c_str(), nullptr, nullptr);
 }
 
 int StatusNotifierItem::sendRegistration(sd_bus* bus) {
@@ -289,9 +300,12 @@ int StatusNotifierItem::sendRegistration(sd_bus* bus) {
     if (r >= 0) {
         r = sd_bus_message_set_auto_start(call, 0);
     }
+    // The default timeout: a host that answers late has taken the icon all the same.
     if (r >= 0) {
-        registration_ = Registration::Pending;
-        r = sd_bus_call_async(bus, nullptr, call, onRegistered, this, kRegistrationTimeoutUs);
+        r = sd_bus_call_async(bus, nullptr, call, onRegistered, this, 0);
+    }
+    if (r >= 0) {
+        r = sd_bus_message_get_cookie(call, &registrationCookie_);
     }
     sd_bus_message_unref(call);
     return r;
@@ -466,18 +480,19 @@ void StatusNotifierItem::report(const TrayIcon::Command& command) const {
 }
 
 int StatusNotifierItem::onRegistered(sd_bus_message* reply, void* self, sd_bus_error*) {
-    auto* item = static_cast<StatusNotifierItem*>(self);
+    const auto* item = static_cast<StatusNotifierItem*>(self);
     const sd_bus_error* failure = sd_bus_message_get_error(reply);
-    if (failure == nullptr) {
-        item->registration_ = Registration::Done;
+    uint64_t cookie = 0;
+    // A welcome needs no line. The answers to a registration since replaced, and those
+    // that sd-bus makes up for a closing connection, say nothing of the host on show.
+    if (failure == nullptr || !sd_bus_is_open(sd_bus_message_get_bus(reply)) ||
+        sd_bus_message_get_reply_cookie(reply, &cookie) < 0 ||
+        cookie != item->registrationCookie_) {
         return 0;
     }
-    item->registration_ = Registration::Failed;
-    item->registrationError_ = failure->message != nullptr ? failure->message : failure->name;
-    if (item->published_) {
-        LogManager::instance().log('W', "Tray icon: the tray host refused the icon: %s",
-                                   item->registrationError_.c_str());
-    }
+    const char* why = failure->message != nullptr ? failure->message : failure->name;
+    LogManager::instance().log('W', "Tray icon: %s (%s); the icon goes to the next one that starts",
+                               failedRegistration(failure), why);
     return 0;
 }
 

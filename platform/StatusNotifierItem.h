@@ -13,6 +13,10 @@
 // com.canonical.dbusmenu menu object beside it, under a bus name of its own, registered
 // with the host's StatusNotifierWatcher. It lives on the bus thread: every operation, and
 // every call the host makes, runs there.
+//
+// Nothing here waits for the bus: a host that is slow to answer, or answers never, holds
+// no thread. The item registers with every watcher that appears, so a host that starts
+// after the item, or after another refused it, shows it all the same.
 class StatusNotifierItem {
 public:
     StatusNotifierItem(std::string itemId, std::string iconName, TrayMenu menu,
@@ -20,18 +24,19 @@ public:
     StatusNotifierItem(const StatusNotifierItem&) = delete;
     StatusNotifierItem& operator=(const StatusNotifierItem&) = delete;
 
-    // Exports both objects, takes the bus name and registers with the watcher; false with
-    // the reason in `whyNot`. The host's calls are answered while the registration waits,
-    // since a host may ask the item about itself before it answers.
+    // On each new connection: exports both objects, asks for the bus name, follows the
+    // watcher's name and registers with the watcher, without waiting for any answer; false
+    // with the reason in `whyNot` when the connection takes none of it. The host's answer
+    // is logged when it is not a welcome.
     bool publish(sd_bus* bus, std::string& whyNot);
-    // Shows `menu` from now on and tells the host.
+    // Shows `menu` from now on and tells the host; `bus` is null while there is no
+    // connection.
     void replaceMenu(sd_bus* bus, TrayMenu menu);
-    // Gives the bus name up, so that the host drops the icon before the connection closes.
+    // Gives the bus name up, so that the host drops the icon before the connection closes;
+    // `bus` is null while there is no connection.
     void withdraw(sd_bus* bus);
 
 private:
-    enum class Registration { Pending, Done, Failed };
-
     int sendRegistration(sd_bus* bus);
     int appendItemProperty(std::string_view property, sd_bus_message* reply) const;
     int replyLayout(sd_bus_message* call) const;
@@ -62,12 +67,10 @@ private:
     const std::string itemId_;
     const std::string iconName_;
     const TrayIcon::CommandHandler onCommand_;
-    std::string busName_;
+    const std::string busName_;
     TrayMenu menu_;
     // Tells the host that the layout it holds is out of date.
     uint32_t revision_ = 1;
-    Registration registration_ = Registration::Pending;
-    std::string registrationError_;
-    // Set once publish() has succeeded; later registration failures are logged.
-    bool published_ = false;
+    // The registration whose answer counts: an earlier one went to a watcher since gone.
+    uint64_t registrationCookie_ = 0;
 };

@@ -23,15 +23,11 @@ bool StatusNotifierTrayIcon::show(const TrayMenu& menu) {
     auto item = std::make_unique<StatusNotifierItem>(itemId_, iconName_, menu, onCommand_);
     StatusNotifierItem* published = item.get();
     std::string whyNot;
-    const bool started = loop_.start(
-        [published](sd_bus* bus, std::string& why) { return published->publish(bus, why); },
-        whyNot);
-    if (!started) {
-        if (!reportedUnavailable_) {
-            LogManager::instance().log('W', "Tray icon: %s; running without a menu",
-                                       whyNot.c_str());
-            reportedUnavailable_ = true;
-        }
+    // The bus and the host log for themselves what they lack, as often as it changes.
+    if (!loop_.keepConnected(
+            [published](sd_bus* bus, std::string& why) { return published->publish(bus, why); },
+            whyNot)) {
+        LogManager::instance().log('W', "Tray icon: %s; running without a menu", whyNot.c_str());
         return false;
     }
     item_ = std::move(item);

@@ -11,6 +11,9 @@
 // KDE Plasma, of GNOME with the AppIndicator extension, of XFCE and of others. The bus is
 // served by a thread of its own, on which the command handler runs. The host's primary
 // click on the icon is Activated; its menu is on the secondary click.
+//
+// Once shown, the icon waits on that thread for whatever it lacks: a session bus that is
+// not there yet or went away, a tray host that starts later, restarts or refused it.
 class StatusNotifierTrayIcon : public TrayIcon {
 public:
     // `itemId` names the application to the tray host; `iconName` is a name from the
@@ -32,5 +35,4 @@ private:
     SessionBusLoop loop_;
     // Used on the loop's thread only while the icon is up.
     std::unique_ptr<StatusNotifierItem> item_;
-    bool reportedUnavailable_ = false;
 };

@@ -30,9 +30,10 @@ public:
 
     // Set before show(); commands go nowhere without it.
     virtual void setCommandHandler(CommandHandler handler) = 0;
-    // Puts the icon up with this menu. False when the desktop offers no notification area
-    // (the reason is logged the first time); the program goes on without an icon. Showing
-    // an icon that is up already only replaces its menu.
+    // Puts the icon up with this menu, now or as soon as the desktop offers a notification
+    // area, without waiting for the desktop. False when the icon can never be shown (the
+    // reason is logged); the program goes on without an icon. Showing an icon that is up
+    // already only replaces its menu.
     virtual bool show(const TrayMenu& menu) = 0;
     // Replaces the menu of an icon that is up; does nothing otherwise.
     virtual void setMenu(const TrayMenu& menu) = 0;

@@ -50,6 +50,7 @@ using Uuids = std::set<std::string>;
 constexpr uint32_t kVendor = 0x0F1E;
 // Long enough for a start under a sanitizer on a loaded machine; only a hang runs into it.
 constexpr auto kPatience = 30s;
+const std::string kTitle = "Pelvane Design Multimedia Control Panel";
 
 // One run of the agent, its output in a file. Killed, if still running, when the object
 // goes, and also when the test's thread ends, so a crashed test leaves no agent behind.
@@ -569,6 +570,149 @@ TEST_F(AgentProgramTest, AClientThatClosesWithAnAnswerUnreadIsNoError) {
 
     ASSERT_TRUE(listBecomes({})) << agent.log();
     EXPECT_EQ(agent.log().find("Error receiving"), std::string::npos) << agent.log();
+
+// Whether the agent comes to log `text`.
+bool logTells(const AgentProcess& agent, const std::string& text) {
+    return waitUntil([&] { return agent.log().find(text) != std::string::npos; }, kPatience);
+}
+
+// The agent on a session bus of the test's own, at a socket of its own so that the bus
+// can go and come back, with tray hosts that come and go and answer as the test says.
+class AgentTrayTest : public AgentProgramTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bus->running()) << "cannot start dbus-daemon; scripts/install-deps installs it";
+    }
+
+    // Started, or the test failed.
+    static bool start(TrayHost& host) {
+        std::string whyNot;
+        const bool started = host.start(whyNot);
+        EXPECT_TRUE(started) << whyNot;
+        return started;
+    }
+
+    // Whether the icon registered with `host` shows a menu with the controller's entry.
+    static bool menuListsAController(TrayHost& host) {
+        const auto registrations = host.waitForRegistrations(1, kPatience);
+        TrayItemClient client;
+        if (!registrations || !client.connect()) {
+            return false;
+        }
+        return waitUntil(
+            [&] {
+                const auto layout = client.layoutOf(registrations->front().service);
+                return layout && std::any_of(layout->entries.begin(), layout->entries.end(),
+                                             [](const TrayMenu::Entry& e) { return e.id == 1000; });
+            },
+            kPatience);
+    }
+
+    const std::string busSocket = runtime.file("bus");
+    std::optional<SessionBusServer> bus{std::in_place, busSocket};
+};
+
+// A host busy at login holds the registration's answer: the controllers, the link and
+// the end of the agent do not wait for it, and the icon is up once it answers.
+TEST_F(AgentTrayTest, AHostThatHoldsItsAnswerHoldsNeitherTheLinkNorTheEnd) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered late" : "held to the end");
+        TrayHost host(TrayHost::Answer::Held);
+        ASSERT_TRUE(start(host));
+        AgentProcess run(logFile(answered ? "answered" : "held"));
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(host.waitForRegistrations(1, kPatience)) << run.log();
+
+        EXPECT_TRUE(listBecomes({"4800010002"})) << run.log();
+        if (answered) {
+            host.answerHeld();
+            EXPECT_TRUE(menuListsAController(host)) << run.log();
+        }
+
+        ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+        EXPECT_EQ(run.waitForExit(), 0) << run.log();
+    }
+}
+
+// A process stopped for as long as the object lives, as a program that hangs.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(pid_t pid) : pid_(pid), stopped_(kill(pid, SIGSTOP) == 0) {}
+    ~StoppedProcess() { kill(pid_, SIGCONT); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+    bool stopped() const { return stopped_; }
+
+private:
+    const pid_t pid_;
+    const bool stopped_;
+};
+
+// A session bus that hangs takes the agent's connection and answers nothing, not even its
+// greeting: the controllers, the link and the end of the agent do not wait for it.
+TEST_F(AgentTrayTest, AHangingSessionBusHoldsNeitherTheLinkNorTheEnd) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    const StoppedProcess hanging(bus->pid());
+    ASSERT_TRUE(hanging.stopped());
+    ASSERT_TRUE(agent.start());
+
+    EXPECT_TRUE(listBecomes({"4800010002"})) << agent.log();
+
+    ASSERT_EQ(kill(agent.pid(), SIGTERM), 0);
+    EXPECT_EQ(agent.waitForExit(), 0) << agent.log();
+}
+
+// The usual login race, and a host that turned the icon down: the icon goes to the next
+// host that starts.
+TEST_F(AgentTrayTest, TheIconGoesToAHostThatStartsAfterTheAgent) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    for (const bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst ? "after a refusal" : "no host at the start");
+        std::optional<TrayHost> refusing;
+        if (refusedFirst) {
+            refusing.emplace(TrayHost::Answer::Refused);
+            ASSERT_TRUE(start(*refusing));
+        }
+        AgentProcess run(logFile(refusedFirst ? "refused" : "no-host"));
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(logTells(run, refusedFirst ? "No room for icons" : "no tray host"))
+            << run.log();
+        refusing.reset();
+
+        TrayHost late;
+        ASSERT_TRUE(start(late));
+
+        const auto registrations = late.waitForRegistrations(1, kPatience);
+        ASSERT_TRUE(registrations) << run.log();
+        EXPECT_EQ(registrations->front().title, kTitle);
+        EXPECT_TRUE(menuListsAController(late)) << run.log();
+        ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+        EXPECT_EQ(run.waitForExit(), 0) << run.log();
+    }
+}
+
+TEST_F(AgentTrayTest, TheIconComesBackWithTheSessionBus) {
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    AgentProcess run(logFile("agent-on-bus"));
+    {
+        TrayHost host;
+        ASSERT_TRUE(start(host));
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(host.waitForRegistrations(1, kPatience)) << run.log();
+    }
+    bus.reset();
+    ASSERT_TRUE(logTells(run, "Session bus: connection lost")) << run.log();
+
+    bus.emplace(busSocket);
+    ASSERT_TRUE(bus->running());
+    TrayHost host;
+    ASSERT_TRUE(start(host));
+
+    EXPECT_TRUE(menuListsAController(host)) << run.log();
+    ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+    EXPECT_EQ(run.waitForExit(), 0) << run.log();
 }
 
 std::vector<std::string> linesOf(const std::string& path) {
@@ -628,8 +772,6 @@ echo "$line" >> launches
     AgentProcess installed{logFile("installed"), program};
 };
 
-const std::string kTitle = "Pelvane Design Multimedia Control Panel";
-
 TEST_F(InstalledAgentTest, TheMenuListsTheControllersAndItsChoicesReachTheAgent) {
     ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
     ASSERT_TRUE(tree.addHidraw(1, kVendor, 0x20, 1, "3"));
@@ -648,13 +790,23 @@ TEST_F(InstalledAgentTest, TheMenuListsTheControllersAndItsChoicesReachTheAgent)
     EXPECT_EQ(launchedByClicking(service, 1000), "-devModel|1|-devId|4800010002|");
     EXPECT_EQ(launchedByClicking(service, 1), "");
 
-    // Entries follow the controllers, and their ids follow the menu on show.
+    // Entries follow the controllers, each keeping its id: a host that still shows the
+    // Max's entry cannot open the Lite's configuration with it.
     tree.removeHidraw(0);
-    ASSERT_TRUE(menuBecomes(service, {{1, kTitle}, {1000, "Whirlen Lite - default"}, {2, "Exit"}}))
+    ASSERT_TRUE(menuBecomes(service, {{1, kTitle}, {1001, "Whirlen Lite - default"}, {2, "Exit"}}))
         << installed.log();
-    EXPECT_EQ(launchedByClicking(service, 1000), "-devModel|2|-devId|3200010003|");
+    EXPECT_FALSE(client.sendEvent(service, 1000, "clicked"));
+    EXPECT_EQ(launchedByClicking(service, 1001), "-devModel|2|-devId|3200010003|");
+    // A controller plugged in again is a new entry, not the one the Max had.
+    ASSERT_TRUE(tree.addHidraw(0, kVendor, 0x30, 1, "2"));
+    ASSERT_TRUE(menuBecomes(service, {{1, kTitle},
+                                      {1002, "Whirlen Max - default"},
+                                      {1001, "Whirlen Lite - default"},
+                                      {2, "Exit"}}))
+        << installed.log();
     // The ended programs do not linger as zombies of the agent.
     EXPECT_TRUE(waitUntil([&] { return childrenOf(installed.pid()).empty(); }, kPatience));
+    EXPECT_EQ(linesOf(launches).size(), 4u) << "only the clicks on listed entries launch";
 
     EXPECT_TRUE(client.sendEvent(service, 2, "clicked"));
     EXPECT_EQ(installed.waitForExit(), 0) << installed.log();

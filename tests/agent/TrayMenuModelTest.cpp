@@ -1,6 +1,7 @@
 #include "agent/TrayMenuModel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST_F(TrayMenuModelTest, ListsTheTitleEachControllerWithItsProfileAndExit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TrayMenuModel model = buildTrayMenu(c.devices, store());
+        TrayMenuModel model;
+        model.update(c.devices, store());
         EXPECT_EQ(model.menu().title, kTitle);
         EXPECT_EQ(model.menu().entries, c.entries);
     }
@@ -78,8 +80,9 @@ TEST_F(TrayMenuModelTest, ListsTheTitleEachControllerWithItsProfileAndExit) {
 
 TEST_F(TrayMenuModelTest, EachDeviceEntryLaunchesItsOwnController) {
     // Both UUIDs are far beyond a 32-bit number, as every real one is.
-    const TrayMenuModel model = buildTrayMenu(
-        {device(1, "4800010004"), device(3, "3300010001"), device(2, "3200010002")}, store());
+    TrayMenuModel model;
+    model.update({device(1, "4800010004"), device(3, "3300010001"), device(2, "3200010002")},
+                 store());
 
     const ConnectedDevice* first = model.deviceForEntry(1000);
     const ConnectedDevice* second = model.deviceForEntry(1001);
@@ -93,6 +96,38 @@ TEST_F(TrayMenuModelTest, EachDeviceEntryLaunchesItsOwnController) {
         (std::vector<std::string>{"/opt/whirlenUI", "-devModel", "2", "-devId", "3200010002"}));
     for (const int other : {0, 1, 2, 999, 1002}) {
         EXPECT_EQ(model.deviceForEntry(other), nullptr) << other;
+    }
+}
+
+// A host may click an entry of a menu it has not yet replaced: the id must still mean the
+// controller it was shown for, or nothing.
+TEST_F(TrayMenuModelTest, AnEntryStandsForItsControllerAloneWhileListedAndForNoneAfter) {
+    const ConnectedDevice max = device(1, "4800010004");
+    const ConnectedDevice lite = device(2, "3200010002");
+    ConnectedDevice otherOnMaxNode = device(2, "3200010004");
+    otherOnMaxNode.interfacePathLower = max.interfacePathLower;
+    const struct {
+        std::string name;
+        std::vector<ConnectedDevice> devices;
+        std::vector<std::pair<int, const ConnectedDevice*>> entries;
+    } steps[] = {
+        {"a Max and a Lite", {max, lite}, {{1000, &max}, {1001, &lite}}},
+        {"the Max unplugged", {lite}, {{1000, nullptr}, {1001, &lite}}},
+        {"another controller on the Max's node",
+         {otherOnMaxNode, lite},
+         {{1000, nullptr}, {1001, &lite}, {1002, &otherOnMaxNode}}},
+        {"the Max back",
+         {max, lite},
+         {{1000, nullptr}, {1001, &lite}, {1002, nullptr}, {1003, &max}}},
+    };
+    TrayMenuModel model;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        model.update(step.devices, store());
+        for (const auto& [id, expected] : step.entries) {
+            const ConnectedDevice* found = model.deviceForEntry(id);
+            EXPECT_EQ(found ? found->uuid : "none", expected ? expected->uuid : "none") << id;
+        }
     }
 }
 

@@ -13,12 +13,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/Occurrences.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SessionBusServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TrayHost.h"
 #include "tests/support/TrayItemClient.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ using ::testing::StartsWith;
 
 constexpr std::chrono::seconds kTimeout{30};
 constexpr const char* kMenuInterface = "com.canonical.dbusmenu";
-constexpr const char* kNoHostLog = "no tray host";
 
 const TrayMenu kAgentMenu{
     "Pelvane Design Multimedia Control Panel",
@@ -216,28 +215,14 @@ TEST_F(StatusNotifierTrayIconTest, ReplacingTheMenuBumpsTheRevisionAndChangesThe
     EXPECT_EQ(client_.titleOf(service), replacement.title);
 }
 
-TEST_F(StatusNotifierTrayIconTest, RegistersAgainWithARestartedHost) {
-    StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
-    const std::string service = showToHost(icon, kAgentMenu);
-    ASSERT_FALSE(service.empty());
-
-    host_.stop();
-    TrayHost restarted;
-    std::string whyNot;
-    ASSERT_TRUE(restarted.start(whyNot)) << whyNot;
-
-    const auto registrations = restarted.waitForRegistrations(1, kTimeout);
-    ASSERT_TRUE(registrations) << "the icon did not come back to the restarted host";
-    EXPECT_EQ(registrations->front().service, service);
-}
-
 TEST_F(StatusNotifierTrayIconTest, HidingTakesTheIconOffTheBusAndShowingPutsItBack) {
     StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
     const std::string service = showToHost(icon, kAgentMenu);
     ASSERT_TRUE(client_.nameHasOwner(service));
 
     icon.hide();
-    EXPECT_FALSE(client_.nameHasOwner(service));
+    // The name goes with the hide, without it waiting for the daemon's word.
+    EXPECT_TRUE(waitUntil([&] { return !client_.nameHasOwner(service); }, kTimeout));
 
     ASSERT_TRUE(icon.show(kAgentMenu));
     const auto registrations = host_.waitForRegistrations(2, kTimeout);
@@ -245,38 +230,68 @@ TEST_F(StatusNotifierTrayIconTest, HidingTakesTheIconOffTheBusAndShowingPutsItBa
     EXPECT_TRUE(client_.nameHasOwner(registrations->back().service));
 }
 
-TEST_F(StatusNotifierTrayIconTest, WithoutHostThereIsNoIconAndThatIsLoggedOnce) {
-    StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
+// The icon goes to the next host that starts: after one that restarted while it showed
+// the icon, and, in the usual login race, after one that turned it down or left without
+// an answer.
+TEST_F(StatusNotifierTrayIconTest, TheIconGoesToTheNextHostThatStarts) {
+    const struct {
+        const char* name;
+        TrayHost::Answer answer;
+    } firstHosts[] = {
+        {"restarted", TrayHost::Answer::AtOnce},
+        {"refused", TrayHost::Answer::Refused},
+        {"left unanswered", TrayHost::Answer::Held},
+    };
+    for (const auto& first : firstHosts) {
+        SCOPED_TRACE(first.name);
+        StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
+        std::string service;
+        {
+            TrayHost gone(first.answer);
+            std::string whyNot;
+            ASSERT_TRUE(gone.start(whyNot)) << whyNot;
+            ASSERT_TRUE(icon.show(kAgentMenu));
+            const auto registrations = gone.waitForRegistrations(1, kTimeout);
+            ASSERT_TRUE(registrations);
+            service = registrations->front().service;
+        }
+        TrayHost next;
+        std::string whyNot;
+        ASSERT_TRUE(next.start(whyNot)) << whyNot;
 
-    ::testing::internal::CaptureStdout();
-    const bool first = icon.show(kAgentMenu);
-    const bool second = icon.show(kAgentMenu);
-    const std::string logged = ::testing::internal::GetCapturedStdout();
-
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(occurrences(logged, kNoHostLog), 1u) << logged;
+        const auto registrations = next.waitForRegistrations(1, kTimeout);
+        ASSERT_TRUE(registrations) << "the icon did not go to the host that started next";
+        EXPECT_EQ(registrations->front().service, service);
+        EXPECT_EQ(registrations->front().title, kAgentMenu.title);
+    }
 }
 
-TEST(StatusNotifierTrayIconNoBusTest, WithoutSessionBusThereIsNoIcon) {
+// Showing the icon does not wait for the session bus: it comes when the bus does, with
+// the menu given meanwhile.
+TEST(StatusNotifierTrayIconNoBusTest, TheIconComesWithASessionBusThatStartsLater) {
     TemporaryFolder runtime;
-    struct Case {
-        const char* name;
-        std::optional<std::string> address;
-    };
-    const Case cases[] = {
-        {"address of a bus that is not there", "unix:path=" + runtime.file("missing-bus")},
-        {"no address, no bus in the runtime folder", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScopedEnvironment environment;
-        environment.set("XDG_RUNTIME_DIR", runtime.path().string());
-        environment.setOrUnset("DBUS_SESSION_BUS_ADDRESS", c.address);
-        StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
+    environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.file("bus"));
+    StatusNotifierTrayIcon icon("whirlen-agent", "input-gaming");
+    const TrayMenu replacement{"Another title", {{1, "Another title"}, {2, "Exit"}}};
 
-        EXPECT_FALSE(icon.show(kAgentMenu));
-    }
+    ASSERT_TRUE(icon.show(kAgentMenu));
+    icon.setMenu(replacement);
+    const SessionBusServer bus(runtime.file("bus"));
+    ASSERT_TRUE(bus.running()) << "cannot start dbus-daemon; scripts/install-deps installs it";
+    TrayHost host;
+    std::string whyNot;
+    ASSERT_TRUE(host.start(whyNot)) << whyNot;
+
+    const auto registrations = host.waitForRegistrations(1, kTimeout);
+    ASSERT_TRUE(registrations) << "the icon did not come with the bus";
+    EXPECT_EQ(registrations->front().title, replacement.title);
+    TrayItemClient client;
+    ASSERT_TRUE(client.connect());
+    const std::optional<Layout> layout = client.layoutOf(registrations->front().service);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->entries, replacement.entries);
 }
 
 }  // namespace

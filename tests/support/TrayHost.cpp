@@ -33,6 +33,16 @@ bool TrayHost::start(std::string& whyNot) {
 
 void TrayHost::stop() {
     loop_.stop();
+    releaseHeld();
+}
+
+void TrayHost::answerHeld() {
+    loop_.post([this](sd_bus*) {
+        for (sd_bus_message* call : held_) {
+            sd_bus_reply_method_return(call, "");
+        }
+        releaseHeld();
+    });
 }
 
 std::optional<std::vector<TrayHost::Registration>> TrayHost::waitForRegistrations(
@@ -59,7 +69,21 @@ int TrayHost::onRegister(sd_bus_message* call, void* self, sd_bus_error*) {
         std::free(title);
     }
     sd_bus_error_free(&error);
-    static_cast<TrayHost*>(self)->record(registration);
+    auto* host = static_cast<TrayHost*>(self);
+    host->record(registration);
+    return host->answer(call);
+}
+
+int TrayHost::answer(sd_bus_message* call) {
+    switch (answer_) {
+        case Answer::Refused:
+            return sd_bus_reply_method_errorf(call, SD_BUS_ERROR_FAILED, "No room for icons");
+        case Answer::Held:
+            held_.push_back(sd_bus_message_ref(call));
+            return 1;
+        case Answer::AtOnce:
+            break;
+    }
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -69,4 +93,11 @@ void TrayHost::record(const Registration& registration) {
         registrations_.push_back(registration);
     }
     registered_.notify_all();
+}
+
+void TrayHost::releaseHeld() {
+    for (sd_bus_message* call : held_) {
+        sd_bus_message_unref(call);
+    }
+    held_.clear();
 }
