@@ -570,6 +570,7 @@ TEST_F(AgentProgramTest, AClientThatClosesWithAnAnswerUnreadIsNoError) {
 
     ASSERT_TRUE(listBecomes({})) << agent.log();
     EXPECT_EQ(agent.log().find("Error receiving"), std::string::npos) << agent.log();
+}
 
 // Whether the agent comes to log `text`.
 bool logTells(const AgentProcess& agent, const std::string& text) {
