@@ -10,12 +10,22 @@ import "Find.js" as Find
 // a user clicks them.
 TestCase {
     property var window: null
+    // Whether the account popup has opened on its own since the window opened: a test's
+    // cleanup may have closed it again before the next test looks.
+    property bool accountPopupOpened: false
 
     function openWindow() {
         var component = Qt.createComponent("qrc:/Ui/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window)
+        accountPopupOpened = false
+        var popup = Find.named(window.contentItem, "accountPopup")
+        verify(popup)
+        popup.visibleChanged.connect(function () {
+            if (popup.visible)
+                accountPopupOpened = true
+        })
         window.requestActivate()
         waitForRendering(window.contentItem)
     }
@@ -23,10 +33,8 @@ TestCase {
     // Signed out, the account popup opens on its own three seconds after the window, over
     // whatever a test is pressing: let it open, then close it.
     function closeAccountPopupOnceOpen() {
-        var popup = Find.named(window.contentItem, "accountPopup")
-        verify(popup)
         tryVerify(function () {
-            return popup.visible
+            return accountPopupOpened
         }, 10000)
         window.closeLoginWindow()
     }
