@@ -2,24 +2,36 @@
 
 #include <stdlib.h>
 
+namespace {
+
+ScopedEnvironment::Writer writer{
+    [](const char* name, const char* value) { ::setenv(name, value, 1); },
+    [](const char* name) { ::unsetenv(name); }};
+
+}  // namespace
+
+void ScopedEnvironment::useWriter(Writer newWriter) {
+    writer = newWriter;
+}
+
 ScopedEnvironment::~ScopedEnvironment() {
     for (const auto& [name, value] : saved_) {
         if (value) {
-            ::setenv(name.c_str(), value->c_str(), 1);
+            writer.set(name.c_str(), value->c_str());
         } else {
-            ::unsetenv(name.c_str());
+            writer.unset(name.c_str());
         }
     }
 }
 
 void ScopedEnvironment::set(const std::string& name, const std::string& value) {
     remember(name);
-    ::setenv(name.c_str(), value.c_str(), 1);
+    writer.set(name.c_str(), value.c_str());
 }
 
 void ScopedEnvironment::unset(const std::string& name) {
     remember(name);
-    ::unsetenv(name.c_str());
+    writer.unset(name.c_str());
 }
 
 void ScopedEnvironment::setOrUnset(const std::string& name,

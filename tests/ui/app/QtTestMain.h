@@ -13,6 +13,11 @@
 class QtTestSession {
 public:
     QtTestSession() {
+        // Qt Test's watchdog thread reads the environment under Qt's lock while the tests
+        // set theirs.
+        ScopedEnvironment::useWriter(
+            {[](const char* name, const char* value) { qputenv(name, QByteArray(value)); },
+             [](const char* name) { qunsetenv(name); }});
         environment_.set("QT_QPA_PLATFORM", "offscreen");
         environment_.set("QT_QUICK_BACKEND", "software");
         environment_.set("XDG_DATA_HOME", folder_.path().string());
