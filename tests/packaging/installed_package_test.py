@@ -372,7 +372,7 @@ def test(deb, source, folder):
     make_user_folder(home)
     before = snapshot(home)
     environment = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    install = run(["apt-get", "install", "-y", "-q", os.path.abspath(deb)], env=environment)
+    install = run(["apt-get", "install", "-y", "-q", "-o", "DPkg::Lock::Timeout=600", os.path.abspath(deb)], env=environment)
     files = installed_files(package)
     try:
         if install.returncode != 0:
@@ -384,7 +384,7 @@ def test(deb, source, folder):
         check_device_rule()
     finally:
         before = snapshot(home)
-        purge = run(["apt-get", "purge", "-y", "-q", package], env=environment)
+        purge = run(["apt-get", "purge", "-y", "-q", "-o", "DPkg::Lock::Timeout=600", package], env=environment)
         if purge.returncode != 0:
             raise Failure("apt-get purge fails:\n" + purge.stdout + purge.stderr)
     check_nothing_left(package, files)
