@@ -92,7 +92,6 @@ Window {
     }
 
     function hideButtonsActionsWindow() {
-        focusSink.forceActiveFocus()
         if (buttonEditor.item)
             buttonEditor.item.buttonController = null
         if (macroEditor.item)
@@ -112,8 +111,6 @@ Window {
         if (macroEditor.item)
             macroEditor.item.macroActionController = null
         macroEditor.visible = false
-        if (buttonEditor.item)
-            buttonEditor.item.reactivate()
     }
 
     function createConfigurationAction(model) {
@@ -163,6 +160,7 @@ Window {
     function closeLoginWindow() {
         accountPopup.visible = false
     }
+
     function showThemeSwitcher() {
         themeSwitcher.visible = true
     }
@@ -341,10 +339,6 @@ Window {
     OverlayLoader {
         id: macMoveApplicationPopup
         source: "qrc:/Ui/Widgets/Overlays/MacMoveApplicationPopup.qml"
-    }
-
-    Item {
-        id: focusSink
     }
 
     OverlayLoader {

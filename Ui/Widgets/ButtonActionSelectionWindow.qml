@@ -26,10 +26,6 @@ FocusScope {
     readonly property int currentRow: buttonController ? buttonController.editActionType : 0
     readonly property int unsetActionType: 29
 
-    function reactivate() {
-        frame.actionList.forceActiveFocus()
-    }
-
     function cancelEdit() {
         mainWindow.hideButtonsActionsWindow()
         reinitWindow()

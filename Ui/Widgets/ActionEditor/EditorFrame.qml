@@ -42,12 +42,9 @@ KeyScope {
 
     anchors.fill: parent
     closesOnEscape: false
+    firstFocus: actionList
 
-    onVisibleChanged: {
-        escapePressed = false
-        if (visible)
-            actionList.forceActiveFocus()
-    }
+    onVisibleChanged: escapePressed = false
     // Escape closes the editor once released in it: the release that closed the step
     // editor above reaches this one after its press went to the other.
     property bool escapePressed: false

@@ -6,8 +6,9 @@ import "qrc:/Ui/Widgets/RichText.js" as RichText
 
 // What every alert box shares: the veil over the window (by which the window can still be
 // dragged), the centred panel sized to its content, the title and the close cross. The
-// box's own parts go below the title.
-FocusScope {
+// box's own parts go below the title. Shown, it has the keys (KeyScope): Tab goes round its
+// buttons and the cross; Escape is the container's, which presses the cancel button.
+KeyScope {
     id: box
 
     property string msgTitleText: ""
@@ -30,6 +31,7 @@ FocusScope {
     }
 
     anchors.fill: parent
+    closesOnEscape: false
     // For assistive technology an alert named by its title; its texts and buttons are its
     // children.
     Accessible.role: Accessible.AlertMessage

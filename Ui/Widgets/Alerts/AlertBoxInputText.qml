@@ -42,6 +42,7 @@ AlertBoxBase {
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
         buttons: box.buttons
+        takesKeyboard: false
         onPress: function (record) {
             box.pressButton(record, box.msgInputText)
         }

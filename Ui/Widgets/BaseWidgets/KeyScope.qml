@@ -1,13 +1,22 @@
 import QtQuick
 
-// What stands in front of the window keeps the keyboard: it takes the focus when shown,
-// Tab and Shift+Tab go round its own controls only, and Escape asks it to close, as its
-// close icon does.
+// What stands in front of the window keeps the keyboard: it takes the focus when it comes in
+// front, Tab and Shift+Tab go round its own controls only, and Escape asks it to close, as
+// its close icon does. When it goes, the control that had the keyboard before it gets it
+// back, so that a user working by keys goes on where they were.
 FocusScope {
     id: scope
 
     // An editor that closes on the release of Escape (see EditorFrame) says no.
     property bool closesOnEscape: true
+    // Whether it stands in front; one that another screen covers leaves the keyboard where
+    // it is until it comes out.
+    property bool inFront: visible
+    // The control that takes the keyboard when it comes in front (else the scope, whose
+    // controls marked focus: true have it).
+    property Item firstFocus: null
+    // The control to give the keyboard back to.
+    property Item opener: null
 
     signal closeRequested
 
@@ -35,8 +44,30 @@ FocusScope {
         }
     }
 
-    onVisibleChanged: if (visible)
-                          forceActiveFocus()
+    function takeKeyboard() {
+        var focused = Window.activeFocusItem
+        if (focused && !inside(focused))
+            opener = focused
+        var first = firstFocus ?? scope
+        first.forceActiveFocus()
+    }
+
+    // Unless the keyboard went on to something else meanwhile (another dialog that took it).
+    // Without a control to go back to, the window has the keys: a hidden item keeps them
+    // otherwise, and what the user types goes into a dialog that is gone.
+    function giveKeyboardBack() {
+        var back = opener
+        opener = null
+        var focused = Window.activeFocusItem
+        if (focused && focused.visible && !inside(focused))
+            return
+        if (back && back.visible)
+            back.forceActiveFocus()
+        else if (Window.contentItem)
+            Window.contentItem.forceActiveFocus()
+    }
+
+    onInFrontChanged: inFront ? takeKeyboard() : giveKeyboardBack()
 
     Keys.onEscapePressed: function (event) {
         event.accepted = closesOnEscape

@@ -90,4 +90,40 @@ TestCase {
         }
         PelvaneThemesManager.currentThemeIndex = kept
     }
+
+    // The overlay of the given type, built by its loader when it was first shown.
+    function overlay(type) {
+        for (var i = 0; i < window.contentItem.children.length; ++i) {
+            var child = window.contentItem.children[i]
+            if (child.item && child.item.toString().indexOf(type) === 0)
+                return child.item
+        }
+        return null
+    }
+
+    function overlayShown(type) {
+        return function () {
+            var dialog = overlay(type)
+            return dialog !== null && dialog.visible
+        }
+    }
+
+    function inside(item, ancestor) {
+        for (var each = item; each; each = each.parent) {
+            if (each === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // An editor's row of a kind, once its list has made it: the panel grows open at its
+    // first showing, and the list makes only the rows that it has room for.
+    function editorRow(editor, index) {
+        var row = null
+        tryVerify(function () {
+            row = Find.named(editor, "actionRow" + index)
+            return row !== null
+        })
+        return row
+    }
 }

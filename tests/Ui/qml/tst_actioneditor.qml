@@ -39,7 +39,6 @@ WindowStandIn {
     function hideMacroActionWindow() {
         stepEditor.macroActionController = null
         stepEditor.visible = false
-        editor.reactivate()
     }
 
     ApplicationController {
@@ -614,7 +613,6 @@ WindowStandIn {
 
         function test_escapeCloses() {
             open(0)
-            editor.reactivate()
             keyClick(Qt.Key_Escape)
             verify(!editor.visible)
         }

@@ -307,16 +307,6 @@ WindowTestCase {
         verify(!switcher.visible)
     }
 
-    // The overlay of the given type, built by its loader when it was first shown.
-    function overlay(type) {
-        for (var i = 0; i < window.contentItem.children.length; ++i) {
-            var child = window.contentItem.children[i]
-            if (child.item && child.item.toString().indexOf(type) === 0)
-                return child.item
-        }
-        return null
-    }
-
     // The language picker takes the keyboard focus at every opening, its first (when its
     // loader builds it) included: Escape hides it.
     function test_dialogsAreBuiltWhenFirstShown_data() {
@@ -363,13 +353,6 @@ WindowTestCase {
         verify(dialog.visible)
         compare(overlay(data.type), dialog)
         hideDialog(data, dialog)
-    }
-
-    function overlayShown(type) {
-        return function () {
-            var dialog = overlay(type)
-            return dialog !== null && dialog.visible
-        }
     }
 
     // Each of these has a close icon (the profile menu its Go back button): Escape, pressed
@@ -421,14 +404,6 @@ WindowTestCase {
         waitForRendering(window.contentItem)
         keyClick(Qt.Key_Escape)
         compare(data.shown(), data.stays === true)
-    }
-
-    function inside(item, ancestor) {
-        for (var each = item; each; each = each.parent) {
-            if (each === ancestor)
-                return true
-        }
-        return false
     }
 
     // The keyboard alone goes round the editor: every Tab lands on one of its controls and

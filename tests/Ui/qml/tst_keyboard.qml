@@ -1,0 +1,182 @@
+import QtQuick
+import QtTest
+import QuickFlux 1.1
+import WhirlenUI 1.0
+import PelvaneApp 1.0
+import "qrc:/Ui/Actions"
+import "qrc:/Ui/Widgets"
+import "qrc:/Ui/Widgets/BaseWidgets"
+import "Find.js" as Find
+
+// The window by keyboard alone: what comes in front takes the keys, shows where they act and
+// gives them back to the control that opened it when it goes; what comes by itself takes no
+// key that the user meant for something else.
+WindowTestCase {
+    id: testCase
+    name: "Keyboard"
+
+    function initTestCase() {
+        openWindow()
+        closeAccountPopupOnceOpen()
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        closeOverlays()
+    }
+
+    function alerts() {
+        return Find.named(window.contentItem, "alertsContainer")
+    }
+
+    // The item that has the keyboard shows its ring.
+    function markShown(item) {
+        return Find.first(item, function (each) {
+            return each instanceof FocusMark && each.visible
+        }) !== null
+    }
+
+    // Tab, steps times, and Shift+Tab back to the first control reached: each lands inside
+    // scope, and more than one control is reached.
+    function walkInside(scope, steps) {
+        var reached = []
+        for (var step = 0; step < steps; ++step) {
+            keyClick(Qt.Key_Tab)
+            verify(inside(window.activeFocusItem, scope), "Tab " + step + " left for " + window.activeFocusItem)
+            if (reached.indexOf(window.activeFocusItem) < 0)
+                reached.push(window.activeFocusItem)
+        }
+        verify(reached.length > 1, "Tab stays on " + reached)
+        for (step = 1; step < steps; ++step) {
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(inside(window.activeFocusItem, scope), "Shift+Tab " + step + " left for " + window.activeFocusItem)
+        }
+        compare(window.activeFocusItem, reached[0])
+    }
+
+    // An alert has the keys as it shows, on the control that does least with a key meant
+    // for something else, marked; Tab goes round it; Return works the button; and the
+    // control that had the keyboard has it again.
+    function test_alertTakesTheKeyboard_data() {
+        var question = function (type) {
+            return function () {
+                Alerts.show(Alerts.record(type, "Question?", [Alerts.button("Yes", function () {}), Alerts.closeButton("No", true)]))
+            }
+        }
+        return [{
+                "tag": "a question: its cancel button",
+                "show": question(UiActionsTypes.alertBoxTypeNormal),
+                "focused": "No"
+            }, {
+                "tag": "a list of buttons: its cancel button",
+                "show": question(UiActionsTypes.alertBoxTypeButtonList),
+                "focused": "No"
+            }, {
+                "tag": "without a cancel button: the last",
+                "show": () => window.showSoftwareUpdateCompleted(),
+                "focused": Strings.restartLater
+            }, {
+                "tag": "a notice: its one button",
+                "show": () => Alerts.notice("Told", "Ok"),
+                "focused": "Ok"
+            }, {
+                "tag": "a question that takes a text: its field",
+                "show": () => Alerts.show(Alerts.record(UiActionsTypes.alertBoxTypeTextInput, "Name?", [Alerts.button("Save", function () {}), Alerts.closeButton("Cancel", true)])),
+                "focused": ""
+            }]
+    }
+
+    function test_alertTakesTheKeyboard(data) {
+        showMax()
+        var opener = Find.named(window.contentItem, "profileButton")
+        opener.forceActiveFocus(Qt.TabFocusReason)
+        data.show()
+        var box = alerts().boxLoader.item
+        verify(box)
+        waitForRendering(window.contentItem)
+        var focused = window.activeFocusItem
+        verify(inside(focused, box), "the keyboard is on " + focused)
+        if (data.focused === "") {
+            verify(focused instanceof TextInput, focused)
+            keyClick(Qt.Key_Escape)
+        } else {
+            compare(focused.btnText, data.focused)
+            verify(markShown(focused))
+            walkInside(box, 3)
+            keyClick(Qt.Key_Return)
+        }
+        compare(alerts().currentAlertInShow, null)
+        verify(opener.activeFocus, "the keyboard went to " + window.activeFocusItem)
+    }
+
+    function labelled(name) {
+        return function () {
+            return Find.first(window.contentItem, function (each) {
+                return each.accessibleName === name && each.visible
+            })
+        }
+    }
+
+    function firstKeybindRow() {
+        var rows = Find.named(Find.named(window.contentItem, "globalLayoutLoader"), "keybindRows")
+        var row = null
+        tryVerify(function () {
+            row = rows ? rows.itemAtIndex(0) : null
+            return row !== null
+        })
+        return Find.named(row, "keybindItem")
+    }
+
+    // Opened by a key on a control and closed by Escape, each gives the keyboard back to
+    // that control.
+    function test_keyboardGoesBackToTheOpener_data() {
+        return [{
+                "tag": "settings",
+                "control": labelled(Strings.settingsLabel),
+                "shown": overlayShown("Settings")
+            }, {
+                "tag": "account popup",
+                "control": labelled(Strings.accountInfoText),
+                "shown": overlayShown("PelvaneAccountPopup")
+            }, {
+                "tag": "language picker",
+                "control": labelled(Strings.selectLanguagesList[0]),
+                "shown": overlayShown("SelectLanguage")
+            }, {
+                "tag": "theme switcher",
+                "control": labelled(Strings.themeLabel),
+                "shown": () => Find.named(window.contentItem, "themeSwitcher").visible
+            }, {
+                "tag": "profile menu",
+                "control": () => Find.named(window.contentItem, "profileButton"),
+                "shown": () => window.isProfileMenuOn
+            }, {
+                "tag": "action editor",
+                "control": firstKeybindRow,
+                "key": Qt.Key_Return,
+                "shown": overlayShown("ButtonActionSelectionWindow")
+            }]
+    }
+
+    function test_keyboardGoesBackToTheOpener(data) {
+        showMax()
+        showTab(0)
+        var control = data.control()
+        verify(control)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key || Qt.Key_Space)
+        tryVerify(data.shown)
+        verify(!control.activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(!data.shown())
+        verify(control.activeFocus, "the keyboard went to " + window.activeFocusItem)
+        verify(markShown(control))
+    }
+}
