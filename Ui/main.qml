@@ -161,6 +161,30 @@ Window {
         accountPopup.visible = false
     }
 
+    // Whether the keyboard is at work: in an alert, a dialog, an editor or a menu that stands
+    // in front (each a KeyScope), or in a text field.
+    function keyboardInUse() {
+        if (!activeFocusItem || !activeFocusItem.visible)
+            return false
+        for (var item = activeFocusItem; item; item = item.parent) {
+            if (item instanceof KeyScope || item instanceof TextInput || item instanceof TextEdit)
+                return true
+        }
+        return false
+    }
+
+    // Signed out, the window offers the sign-in a few seconds after its start. The popup
+    // takes the keyboard, so it waits while the user works with the keys in something else,
+    // whose keys it would take, and comes once they are done.
+    function offerSignIn() {
+        if (!authController || authController.authenticated)
+            return
+        if (keyboardInUse())
+            accountTimer.restart()
+        else
+            openLoginWindow()
+    }
+
     function showThemeSwitcher() {
         themeSwitcher.visible = true
     }
@@ -235,8 +259,7 @@ Window {
     Timer {
         id: accountTimer
         interval: 3000
-        onTriggered: if (mainWindow.authController && !mainWindow.authController.authenticated)
-                         mainWindow.openLoginWindow()
+        onTriggered: mainWindow.offerSignIn()
     }
 
     Rectangle {

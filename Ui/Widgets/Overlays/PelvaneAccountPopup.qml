@@ -43,6 +43,8 @@ NoticeFrame {
     }
 
     onCloseRequested: mainWindow.closeLoginWindow()
+    // Behind the connect screen it leaves the keyboard to what the user sees.
+    inFront: visible && !covered
 
     contentWidth: 375 + 50
     // Whole pixels, so that the centred panel and what it holds lie on them.

@@ -17,7 +17,6 @@ WindowTestCase {
 
     function initTestCase() {
         openWindow()
-        closeAccountPopupOnceOpen()
     }
 
     function cleanupTestCase() {
@@ -30,6 +29,10 @@ WindowTestCase {
 
     function cleanup() {
         closeOverlays()
+    }
+
+    function accountPopup() {
+        return Find.named(window.contentItem, "accountPopup").item
     }
 
     function alerts() {
@@ -59,6 +62,52 @@ WindowTestCase {
             verify(inside(window.activeFocusItem, scope), "Shift+Tab " + step + " left for " + window.activeFocusItem)
         }
         compare(window.activeFocusItem, reached[0])
+    }
+
+    // Signed out, the popup opens by itself behind the connect screen: it leaves the
+    // keyboard alone while covered and takes it once it is seen.
+    function test_0_coveredSignInTakesTheKeyboardOnceSeen() {
+        tryVerify(function () {
+            return accountPopupOpened
+        }, 10000)
+        var popup = accountPopup()
+        verify(Find.named(window.contentItem, "connectScreen").visible)
+        verify(popup.visible)
+        verify(!popup.activeFocus, "covered, it has " + window.activeFocusItem)
+        showMax()
+        verify(popup.activeFocus)
+        walkInside(popup, 4)
+        keyClick(Qt.Key_Escape)
+        verify(!popup.visible)
+    }
+
+    // The offer to sign in waits while the user types: the keys go on into the field, and
+    // the popup comes once the user is done there, with the keyboard.
+    function test_1_signInOfferWaitsWhileTheUserTypes() {
+        showMax()
+        var button = window.selectedProfileController.listMainButtons[2]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        var editor = overlay("ButtonActionSelectionWindow")
+        mouseClick(editorRow(editor, ButtonController.Action_TypeText))
+        var field = Find.named(editor, "typeTextField")
+        tryVerify(function () {
+            return field.visible
+        })
+        mouseClick(field)
+        keyClick(Qt.Key_A)
+        window.offerSignIn()
+        keyClick(Qt.Key_B)
+        verify(!accountPopup().visible)
+        compare(field.inputText, "ab")
+        window.hideButtonsActionsWindow()
+        tryVerify(function () {
+            return accountPopup().visible
+        }, 10000, "the offer never came again")
+        verify(accountPopup().activeFocus)
+        walkInside(accountPopup(), 4)
+        keyClick(Qt.Key_Escape)
+        verify(!accountPopup().visible)
     }
 
     // An alert has the keys as it shows, on the control that does least with a key meant
