@@ -1,7 +1,8 @@
 // The configuration program as a user first sees it, on a private X server: the connect
-// screen, and the window with a Whirlen Max attached (the real agent on a made-up device
-// tree), in both themes, in English and German. Each screen is saved as a PNG in
-// WHIRLEN_SCREENSHOTS_DIR and checked: the window is drawn, in its theme's colours.
+// screen in English and German, and the window with a Whirlen Max attached (the real agent
+// on a made-up device tree) in every language, each in both themes. Each screen is saved
+// as a PNG in WHIRLEN_SCREENSHOTS_DIR and checked: the window is drawn, in its theme's
+// colours.
 
 #include <QColor>
 #include <QDir>
@@ -97,10 +98,13 @@ private slots:
         QTest::newRow("max-monochrome-de") << 0 << "de" << true << tabArea << QColor("#efefef");
         QTest::newRow("max-miraclemist-en") << 1 << "en" << true << tabArea << QColor("#ffffff");
         QTest::newRow("max-miraclemist-de") << 1 << "de" << true << tabArea << QColor("#ffffff");
-        // The window with the controller in each further language, for its texts' lengths.
+        // The window with the controller in each further language, in both themes, for its
+        // texts' lengths.
         for (const char* code : {"fr", "it", "ja", "nl", "pt", "es", "no", "se", "fi", "da"}) {
             QTest::newRow(qPrintable(QString("max-monochrome-") + code))
                 << 0 << code << true << tabArea << QColor("#efefef");
+            QTest::newRow(qPrintable(QString("max-miraclemist-") + code))
+                << 1 << code << true << tabArea << QColor("#ffffff");
         }
     }
 

@@ -19,6 +19,12 @@ KeyScope {
         return true
     }
     property bool showReset: false
+    // The kinds' column is as wide as its widest kind needs, with a margin before the focus
+    // ring on its edge, from a quarter of the panel up to a third: kinds were cut in a
+    // quarter while the panes beside them had room to spare.
+    readonly property real widestRow: Math.max.apply(null, rows.map(row => rowMetrics.advanceWidth(row.replace(/<br>/g, ""))))
+    // Where a kind's text starts: right of the chosen kind's check mark.
+    readonly property real rowTextX: 25
     default property alias panes: paneColumn.data
     readonly property alias actionList: actionList
 
@@ -71,6 +77,12 @@ KeyScope {
         }
     }
 
+    FontMetrics {
+        id: rowMetrics
+        font.pixelSize: 12
+        font.family: PelvaneThemesManager.defaultNormalFontFamily
+    }
+
     Rectangle {
         id: panel
         objectName: "editorPanel"
@@ -104,7 +116,7 @@ KeyScope {
             objectName: "actionList"
             x: panel.width * 0.05
             y: 40
-            width: panel.width * 0.25
+            width: Math.min(panel.width / 3, Math.max(panel.width * 0.25, frame.widestRow + frame.rowTextX + 10))
             height: Math.min(panel.height - 40, count * 24)
             interactive: false
             focus: true
@@ -154,7 +166,7 @@ KeyScope {
                     source: PelvaneThemesManager.checkMarkNoBorderIcon
                 }
                 Item {
-                    x: rowItem.isCurrent ? 25 : 15
+                    x: rowItem.isCurrent ? frame.rowTextX : 15
                     width: parent.width - x
                     height: parent.height
                     clip: true
@@ -167,8 +179,7 @@ KeyScope {
                         verticalAlignment: Text.AlignVCenter
                         text: rowItem.modelData.replace(/<br>/g, "")
                         elide: rowArea.containsMouse ? Text.ElideNone : Text.ElideRight
-                        font.pixelSize: 12
-                        font.family: PelvaneThemesManager.defaultNormalFontFamily
+                        font: rowMetrics.font
                         color: !rowItem.takesClicks && !rowItem.isSeparator ? PelvaneThemesManager.pelvaneG4Color : rowItem.isCurrent ? PelvaneThemesManager.productsBarBackgroundColor : PelvaneThemesManager.pelvaneG1Color
                     }
                 }

@@ -19,7 +19,7 @@ Row {
     PelvaneInputFieldKeyInput {
         id: field
         objectName: "keyField"
-        width: capture.width * 0.69
+        width: capture.width - capture.spacing - listButton.width
         height: 24
         placeHolderText: Strings.notAssignedLabel
         helpText: Strings.pressAnyKeyLabel
@@ -33,8 +33,12 @@ Row {
     PelvaneActionButton {
         id: listButton
         objectName: "keyListButton"
-        width: capture.width * 0.29
+        // Its label whole with a margin on either side, else 29 % of the row: a longer
+        // label shrank to the button's very edges while the field beside it had room.
+        width: Math.max(capture.width * 0.29, implicitContentWidth + leftPadding + rightPadding)
         height: 24
+        leftPadding: 8
+        rightPadding: 8
         text: Strings.keyListLabel
         forcePressed: keyMenu.visible
         onClicked: keyMenu.popup(listButton, 0, listButton.height)

@@ -12,6 +12,14 @@ Item {
     property int previousTab: 1
     property string rememberedContext: ""
     readonly property int appSpecificTab: 1
+    readonly property int tabFontSize: mainWindow.calculateFontPixelSize(18)
+    readonly property real tabLabelRoom: width - 30
+    // The tabs' labels share one size, the design's or the one at which the widest fits:
+    // each label that shrank to its own fit read smaller than its neighbours.
+    readonly property int tabLabelSize: {
+        var widest = Math.max.apply(null, Strings.menuTabsText.map(label => tabMetrics.advanceWidth(label)))
+        return Math.max(8, Math.min(tabFontSize, Math.floor(tabFontSize * tabLabelRoom / widest)))
+    }
 
     function showSelectedTab() {
         if (appController && appController.selectedTab >= 0)
@@ -44,6 +52,12 @@ Item {
     }
 
     objectName: "whiteBarTabs"
+
+    FontMetrics {
+        id: tabMetrics
+        font.pixelSize: bar.tabFontSize
+        font.family: PelvaneThemesManager.defaultNormalFontFamily
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -115,15 +129,15 @@ Item {
             }
 
             Text {
+                objectName: "tabLabel"
                 anchors.left: parent.left
                 anchors.leftMargin: 25
                 anchors.right: parent.right
                 anchors.rightMargin: 5
                 anchors.verticalCenter: parent.verticalCenter
                 text: tab.modelData
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
-                font.pixelSize: mainWindow.calculateFontPixelSize(18)
+                elide: Text.ElideRight
+                font.pixelSize: bar.tabLabelSize
                 font.family: PelvaneThemesManager.defaultNormalFontFamily
                 color: tab.current ? PelvaneThemesManager.tabsSelectedColorText : PelvaneThemesManager.tabsColorText
             }
