@@ -121,23 +121,34 @@ Item {
         font.pixelSize: mainWindow.calculateFontPixelSize(10)
     }
 
-    // The greeting stands still, whole where the row has the room between the profile and
-    // the contact link, else cut with an ellipsis: a text that ran through a narrow strip
-    // was cut mid-word on both sides, with the row's room beside it unused.
-    Text {
-        id: welcomeText
-        objectName: "welcomeText"
+    // The greeting runs through its strip ten times.
+    Item {
+        id: welcomeStrip
         anchors.right: contactLink.left
         anchors.rightMargin: 15
         anchors.verticalCenter: closeButton.verticalCenter
-        width: Math.max(0, Math.min(implicitWidth, contactLink.x - 15 - (profilePill.x + profilePill.width + 15)))
+        width: 150
+        height: 25
+        clip: true
         visible: area.authAccount !== null && area.authAccount.valid === true
-        text: area.authAccount ? Strings.welcomeText + area.authAccount.firstName + " " + area.authAccount.lastName : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.pixelSize: mainWindow.calculateFontPixelSize(15)
-        font.family: PelvaneThemesManager.defaultNormalFontFamily
-        color: PelvaneThemesManager.selectedTextColor
+
+        Text {
+            id: welcomeText
+            anchors.verticalCenter: parent.verticalCenter
+            text: area.authAccount ? Strings.welcomeText + area.authAccount.firstName + " " + area.authAccount.lastName : ""
+            textFormat: Text.PlainText
+            font.pixelSize: mainWindow.calculateFontPixelSize(15)
+            font.family: PelvaneThemesManager.defaultNormalFontFamily
+            color: PelvaneThemesManager.selectedTextColor
+
+            NumberAnimation on x {
+                running: welcomeStrip.visible
+                from: welcomeStrip.width
+                to: -welcomeText.width
+                duration: 7500
+                loops: 10
+            }
+        }
     }
 
     Rectangle {

@@ -5,8 +5,7 @@ import WhirlenUI 1.0
 import "Find.js" as Find
 
 // In every language, a label beside free room shows whole: the tabs (all at one size), the
-// kinds of both editors, the key list button (with a margin inside its edges) and the
-// greeting of the top row.
+// kinds of both editors and the key list button (with a margin inside its edges).
 WindowTestCase {
     id: testCase
     name: "Labels"
@@ -101,11 +100,5 @@ WindowTestCase {
         macroGroup.generateNewMacroActionInEdit()
         window.showMacroActionWindow(macroGroup.editMacroAction, macroGroup)
         verifyRowsWhole(overlay("MacroActionSelectionWindow"), Strings.mainMacroActionsText, "the step editor's")
-
-        var welcome = Find.named(window.contentItem, "welcomeText")
-        welcome.text = Strings.welcomeText + "Ada Lovelace"
-        welcome.visible = true
-        verifyWhole(welcome, "the greeting")
-        welcome.visible = false
     }
 }
