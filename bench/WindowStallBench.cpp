@@ -23,18 +23,15 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "bench/HeavyPreferenceFile.h"
+#include "bench/HeavyUserTable.h"
 #include "shared/ipc/ConnectedDevice.h"
 #include "shared/prefs/Paths.h"
 #include "shared/prefs/PreferencesStore.h"
@@ -53,32 +50,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kTickMs = 2;
 // The main thread counts as quiet after this long without a stall over kBusyMs.
 constexpr qint64 kQuietMs = 500;
 constexpr qint64 kBusyMs = 10;
 
-struct Options {
-    bool xl = false;
-    int runs = 3;
-};
-
-Options parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--xl") == 0) {
-            options.xl = true;
-        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        }
-    }
-    return options;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? NAN : values[values.size() / 2];
+// A stall under the tick is not seen: it counts as one tick.
+double tickOrMore(double seconds) {
+    return std::max(seconds, kTickMs / 1000.0);
 }
 
 // Runs work on the main thread's event loop and returns the longest time, in seconds, that the
@@ -113,13 +92,10 @@ double longestStall(const std::function<void()>& work) {
     return static_cast<double>(longest) / 1000.0;
 }
 
-// One size's figures, by row name.
-using Figures = std::map<std::string, double>;
-
 const char* const kApply = "Apply of one binding, saved: longest stall (s)";
 const char* const kApplyUnsaved = "Apply of one binding, not saved: longest stall (s)";
 const char* const kSwitch = "profile switch: longest stall (s)";
-const char* const kRows[] = {kApply, kApplyUnsaved, kSwitch};
+const std::vector<const char*> kRows = {kApply, kApplyUnsaved, kSwitch};
 
 // The window program's main document on one default file after another, with a Whirlen Max
 // reported connected, as the program shows it.
@@ -198,7 +174,7 @@ bool applyOneBinding(Window& window, int round, bool save) {
            ButtonController::Refusal_None;
 }
 
-bool measure(Window& window, const std::string& file, int runs, Figures& figures) {
+bool measure(Window& window, const std::string& file, int runs, HeavyFigures& figures) {
     if (!window.open(file)) {
         std::fprintf(stderr, "the window shows no controller\n");
         return false;
@@ -228,41 +204,16 @@ bool measure(Window& window, const std::string& file, int runs, Figures& figures
         std::fprintf(stderr, "the profile did not take the binding\n");
         return false;
     }
-    figures[kApply] = median(saved);
-    figures[kApplyUnsaved] = median(unsaved);
-    figures[kSwitch] = median(switched);
+    figures[kApply] = tickOrMore(medianOf(saved));
+    figures[kApplyUnsaved] = tickOrMore(medianOf(unsaved));
+    figures[kSwitch] = tickOrMore(medianOf(switched));
     return true;
-}
-
-void printTable(const std::vector<std::string>& names, const std::vector<double>& sizes,
-                const std::vector<Figures>& figures) {
-    std::printf("\n| | ");
-    for (size_t i = 0; i < names.size(); ++i) {
-        std::printf("%s (%.2f MiB) | ", names[i].c_str(), sizes[i] / kMiB);
-    }
-    const size_t last = names.size() - 1;
-    std::printf("growth %s→%s |\n|---|", names[last - 1].c_str(), names[last].c_str());
-    for (size_t i = 0; i <= names.size(); ++i) {
-        std::printf("---|");
-    }
-    std::printf("\n");
-    for (const char* row : kRows) {
-        std::printf("| %s | ", row);
-        for (const Figures& size : figures) {
-            std::printf("%.3g | ", size.at(row));
-        }
-        // A stall under the tick is not measured: its growth is not told.
-        const double before = std::max(figures[last - 1].at(row), 0.001);
-        const double after = std::max(figures[last].at(row), 0.001);
-        std::printf("size^%.2f |\n",
-                    std::log(after / before) / std::log(sizes[last] / sizes[last - 1]));
-    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
+    const HeavyBenchOptions options = parseHeavyBenchOptions(argc, argv);
     std::string pattern = (fs::temp_directory_path() / "window-stall-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     // The program's folders, and an agent link that finds no agent, inside the bench's folder.
@@ -282,35 +233,11 @@ int main(int argc, char** argv) {
         << "[ApplicationSettings]\nSoftwareCheckForUpdatesPermission=0\n";
     Window window;
 
-    std::vector<std::pair<std::string, std::string>> files{{"S", WHIRLEN_BACKUP_PREFERENCES_FILE}};
-    std::vector<HeavyPreferenceShape> shapes{kHeavyShapeM, kHeavyShapeL};
-    if (options.xl) {
-        shapes.push_back(kHeavyShapeXL);
-    }
-    bool measured = true;
-    for (const HeavyPreferenceShape& shape : shapes) {
-        const std::string path = folder + "/" + shape.name + ".json";
-        measured = writeHeavyPreferenceFile(shape, path) && measured;
-        files.emplace_back(shape.name, path);
-    }
-    std::vector<std::string> names;
-    std::vector<double> sizes;
-    std::vector<Figures> figures;
-    for (const auto& [name, path] : files) {
-        if (!measured) {
-            break;
-        }
-        std::fprintf(stderr, "%s...\n", name.c_str());
-        names.push_back(name);
-        sizes.push_back(static_cast<double>(fs::file_size(path)));
-        figures.emplace_back();
-        measured = measure(window, path, options.runs, figures.back());
-    }
+    const int result =
+        runHeavySizes(folder, options, kRows, [&](const std::string& path, HeavyFigures& figures) {
+            return measure(window, path, options.runs, figures);
+        });
     std::error_code error;
     fs::remove_all(folder, error);
-    if (!measured) {
-        return 1;
-    }
-    printTable(names, sizes, figures);
-    return 0;
+    return result;
 }
