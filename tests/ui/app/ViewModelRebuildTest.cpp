@@ -235,7 +235,8 @@ private slots:
     }
 
     // An Apply of one binding brings up to date the profile shown, and nothing else: not the
-    // macros, not the lists of profiles, not the other profiles.
+    // macros, not the lists of profiles, not the selection (on which every row of the profile
+    // menu hangs).
     void anApplyOfOneBindingRebuildsOnlyItsProfile() {
         startSession();
         MacroController* alpha = controller().getMacroController("Alpha");
@@ -244,6 +245,7 @@ private slots:
         QSignalSpy macros(&controller(), &ApplicationController::listMacroControllersUpdated);
         QSignalSpy macro(alpha, &MacroController::macroChanged);
         QSignalSpy profiles(device, &DeviceController::availableProfilesUpdated);
+        QSignalSpy selection(device, &DeviceController::selectedProfileControllerChanged);
         QSignalSpy buttons(work, &ProfileController::listButtonsUpdated);
 
         typeText(controller(), 0, "only here");
@@ -254,6 +256,7 @@ private slots:
         QCOMPARE(macros.count(), 0);
         QCOMPARE(macro.count(), 0);
         QCOMPARE(profiles.count(), 0);
+        QCOMPARE(selection.count(), 0);
     }
 };
 
