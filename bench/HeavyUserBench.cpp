@@ -8,15 +8,11 @@
 //
 //   heavy_user_bench [--xl] [--runs N]
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,32 +20,15 @@
 
 #include "bench/AgentRun.h"
 #include "bench/HeavyPreferenceFile.h"
+#include "bench/HeavyUserTable.h"
 #include "shared/prefs/PreferencesStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kMiB = 1024.0 * 1024.0;
 // A start or reload that takes longer has failed.
 constexpr double kAgentBoundSeconds = 1200.0;
-
-struct Options {
-    bool xl = false;
-    int runs = 3;
-};
-
-Options parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--xl") == 0) {
-            options.xl = true;
-        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        }
-    }
-    return options;
-}
 
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -57,17 +36,12 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? NAN : values[values.size() / 2];
-}
-
 double medianSeconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         times.push_back(secondsOf(work));
     }
-    return median(times);
+    return medianOf(times);
 }
 
 std::string readWhole(const std::string& path) {
@@ -76,9 +50,6 @@ std::string readWhole(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// One size's figures, by row name.
-using Figures = std::map<std::string, double>;
 
 const char* const kStoreLoad = "store: load (s)";
 const char* const kStoreReload = "store: reload (s)";
@@ -89,11 +60,12 @@ const char* const kAgentStartMemory = "agent: resident after start (x file)";
 const char* const kAgentReloadMemory = "agent: resident after a reload (x file)";
 const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
-const char* const kRows[] = {kStoreLoad,      kStoreReload,       kStoreRebuild,
-                             kAgentStart,     kAgentReload,       kAgentStartMemory,
-                             kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
+const std::vector<const char*> kRows = {kStoreLoad,      kStoreReload,       kStoreRebuild,
+                                        kAgentStart,     kAgentReload,       kAgentStartMemory,
+                                        kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
 
-void measureStore(const std::string& file, const std::string& folder, int runs, Figures& figures) {
+void measureStore(const std::string& file, const std::string& folder, int runs,
+                  HeavyFigures& figures) {
     const PreferencesStorePaths paths{file, folder + "/pelvane_profile_bind.json",
                                       WHIRLEN_BACKUP_PREFERENCES_FILE};
     figures[kStoreLoad] = medianSeconds(runs, [&] { PreferencesStore(paths).load(); });
@@ -109,7 +81,7 @@ void measureStore(const std::string& file, const std::string& folder, int runs, 
     figures[kStoreRebuild] = medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
 }
 
-bool measureAgent(const std::string& text, int runs, Figures& figures) {
+bool measureAgent(const std::string& text, int runs, HeavyFigures& figures) {
     const double fileBytes = static_cast<double>(text.size());
     std::optional<AgentRun> agent;
     figures[kAgentStart] = secondsOf([&] {
@@ -137,68 +109,18 @@ bool measureAgent(const std::string& text, int runs, Figures& figures) {
     return true;
 }
 
-void printTable(const std::vector<std::string>& names, const std::vector<double>& sizes,
-                const std::vector<Figures>& figures) {
-    std::printf("\n| | ");
-    for (size_t i = 0; i < names.size(); ++i) {
-        std::printf("%s (%.2f MiB) | ", names[i].c_str(), sizes[i] / kMiB);
-    }
-    const size_t last = names.size() - 1;
-    std::printf("growth %s→%s |\n|---|", names[last - 1].c_str(), names[last].c_str());
-    for (size_t i = 0; i <= names.size(); ++i) {
-        std::printf("---|");
-    }
-    std::printf("\n");
-    for (const char* row : kRows) {
-        std::printf("| %s | ", row);
-        for (const Figures& size : figures) {
-            std::printf("%.4g | ", size.at(row));
-        }
-        const double exponent = std::log(figures[last].at(row) / figures[last - 1].at(row)) /
-                                std::log(sizes[last] / sizes[last - 1]);
-        // Memory rows are ratios to the file: their growth is the exponent less one.
-        const bool ratio = std::strstr(row, "x file") != nullptr;
-        std::printf("size^%.2f |\n", ratio ? exponent + 1 : exponent);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
+    const HeavyBenchOptions options = parseHeavyBenchOptions(argc, argv);
     std::string pattern = (fs::temp_directory_path() / "heavy-user-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
-    std::vector<std::pair<std::string, std::string>> files{{"S", WHIRLEN_BACKUP_PREFERENCES_FILE}};
-    std::vector<HeavyPreferenceShape> shapes{kHeavyShapeM, kHeavyShapeL};
-    if (options.xl) {
-        shapes.push_back(kHeavyShapeXL);
-    }
-    bool generated = true;
-    for (const HeavyPreferenceShape& shape : shapes) {
-        const std::string path = folder + "/" + shape.name + ".json";
-        generated = writeHeavyPreferenceFile(shape, path) && generated;
-        files.emplace_back(shape.name, path);
-    }
-    std::vector<std::string> names;
-    std::vector<double> sizes;
-    std::vector<Figures> figures;
-    bool measured = generated;
-    for (const auto& [name, path] : files) {
-        if (!measured) {
-            break;
-        }
-        std::fprintf(stderr, "%s...\n", name.c_str());
-        names.push_back(name);
-        sizes.push_back(static_cast<double>(fs::file_size(path)));
-        figures.emplace_back();
-        measureStore(path, folder, options.runs, figures.back());
-        measured = measureAgent(readWhole(path), options.runs, figures.back());
-    }
+    const int result =
+        runHeavySizes(folder, options, kRows, [&](const std::string& path, HeavyFigures& figures) {
+            measureStore(path, folder, options.runs, figures);
+            return measureAgent(readWhole(path), options.runs, figures);
+        });
     std::error_code error;
     fs::remove_all(folder, error);
-    if (!measured) {
-        return 1;
-    }
-    printTable(names, sizes, figures);
-    return 0;
+    return result;
 }

@@ -354,8 +354,8 @@ bool PreferencesStore::loadDirectory(const std::string& directory, bool notify) 
     return loadFiles(files, notify);
 }
 
-void PreferencesStore::notifySubscribers() {
-    subscribers_.notifyAll();
+void PreferencesStore::notifySubscribers(const PreferencesChange& change) {
+    subscribers_.notifyAll(change);
 }
 
 void PreferencesStore::subscribe(PreferencesUpdateSubscriber* subscriber) {

@@ -20,6 +20,7 @@
 #include "shared/prefs/MacroGroupPreference.h"
 #include "shared/prefs/MacroPreference.h"
 #include "shared/prefs/NameIndex.h"
+#include "shared/prefs/PreferencesChange.h"
 #include "shared/prefs/PreferencesLookup.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
 #include "shared/prefs/ProfilePreference.h"
@@ -134,7 +135,8 @@ public:
     bool loadDirectory(const std::string& directory, bool notify);
     // Merges the first of the files that is accepted; the rest are only parsed.
     bool loadFiles(const std::vector<std::string>& paths, bool notify);
-    void notifySubscribers();
+    // Tells every subscriber what changed; everything unless told otherwise.
+    void notifySubscribers(const PreferencesChange& change = PreferencesChange::everything());
     void subscribe(PreferencesUpdateSubscriber* subscriber);
     // Returns once no other thread is inside the subscriber's notification.
     void unsubscribe(PreferencesUpdateSubscriber* subscriber);
@@ -171,6 +173,10 @@ public:
     // an action for every control of the profile's model.
     DeviceConfiguration buildDeviceConfiguration(
         const std::shared_ptr<ProfilePreference>& profile) const;
+    // The entry of buildDeviceConfiguration for one program path; the entry for
+    // "" when no configuration has that path. Empty for a null profile.
+    ControlActionMap buildContextConfiguration(const std::shared_ptr<ProfilePreference>& profile,
+                                               const std::string& programPath) const;
 
     // --- Binding ---
 
@@ -181,7 +187,8 @@ public:
     // --- Edits ---
     // Each tells whether it was taken, and why not; "save" writes the default
     // file after the change (and the bind file, when the bindings changed) and
-    // the result tells whether that held. Every change notifies.
+    // the result tells whether that held. Every change notifies, with what it
+    // touched.
 
     // Refused for an empty name (Invalid) and for a key that a macro already
     // has (NameTaken).
@@ -220,10 +227,10 @@ public:
     // rule does not take the edit.
     EditResult setProfileAction(const ActionPreference& previous, const ActionPreference& edited,
                                 bool save);
-    // With save: saves and notifies (for changes made in place); otherwise
-    // does nothing.
-    EditResult commit(bool save);
-    EditResult saveAndNotify();
+    // With save: saves and notifies (for changes made in place) that the
+    // change touched what it names; otherwise does nothing.
+    EditResult commit(bool save, const PreferencesChange& change = PreferencesChange::everything());
+    EditResult saveAndNotify(const PreferencesChange& change = PreferencesChange::everything());
 
 private:
     struct Version {
@@ -284,8 +291,9 @@ private:
     void markDamaged(const std::string& path, bool damaged);
 
     // Edit internals.
-    // Saves when asked, notifies, and tells the subscribers of a failed save.
-    EditResult finishEdit(bool save, bool bindingsChanged = false);
+    // Saves when asked, notifies what changed, and tells the subscribers of a
+    // failed save.
+    EditResult finishEdit(const PreferencesChange& change, bool save, bool bindingsChanged = false);
     // Writes the default file and the bind file when asked or when they lack
     // edits; the first failure, or a save that held.
     SaveResult saveFiles(bool defaultFile, bool bindFile);

@@ -29,6 +29,21 @@ uint32_t newGroupId(const MacroPreference& macro) {
     return id;
 }
 
+// One application's actions of the profile, with the default action of every control of
+// the profile's model that they lack.
+ControlActionMap completeBindings(const ProfilePreference& profile,
+                                  ProfilePreference::ApplicationBindings bindings) {
+    const uint32_t model = profile.deviceModel();
+    ControlActionMap actions = std::move(bindings.actions);
+    for (const int32_t control : modelControlList(static_cast<int32_t>(model))) {
+        const auto index = static_cast<uint32_t>(control);
+        if (actions.count(index) == 0) {
+            actions.emplace(index, ActionPreference::makeDefault(model, index, bindings.defaults));
+        }
+    }
+    return actions;
+}
+
 }  // namespace
 
 // --- Queries ---
@@ -155,19 +170,23 @@ DeviceConfiguration PreferencesStore::buildDeviceConfiguration(
     for (const auto& [name, context] : contexts_) {
         paths.push_back(context.programContextPath());
     }
-    const uint32_t model = profile->deviceModel();
-    const std::vector<int32_t> controls = modelControlList(static_cast<int32_t>(model));
     for (auto& [path, bindings] : profile->bindingsForApplications(paths)) {
-        ControlActionMap& actions = configuration[path] = std::move(bindings.actions);
-        for (const int32_t control : controls) {
-            const auto index = static_cast<uint32_t>(control);
-            if (actions.count(index) == 0) {
-                actions.emplace(index,
-                                ActionPreference::makeDefault(model, index, bindings.defaults));
-            }
-        }
+        configuration[path] = completeBindings(*profile, std::move(bindings));
     }
     return configuration;
+}
+
+ControlActionMap PreferencesStore::buildContextConfiguration(
+    const std::shared_ptr<ProfilePreference>& profile, const std::string& programPath) const {
+    std::lock_guard lock(dataLock_);
+    if (!profile) {
+        return {};
+    }
+    // The whole table has no entry for a path that no configuration has.
+    const bool configured = programPath.empty() || contextNamesByPath_.first(programPath);
+    const std::string path = configured ? programPath : std::string();
+    auto bindings = profile->bindingsForApplications({path});
+    return completeBindings(*profile, std::move(bindings.at(path)));
 }
 
 // --- Binding ---
@@ -191,6 +210,7 @@ EditResult PreferencesStore::setProfileBind(const std::string& deviceId,
 // --- Edits ---
 
 EditResult PreferencesStore::addMacro(const std::string& name, bool save) {
+    std::string key;
     {
         std::lock_guard lock(dataLock_);
         auto macro = std::make_shared<MacroPreference>();
@@ -202,8 +222,9 @@ EditResult PreferencesStore::addMacro(const std::string& name, bool save) {
         if (!insertMacro(macro)) {
             return EditResult::refused(Refusal::NameTaken);
         }
+        key = macro->key();
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::macro(key), save);
 }
 
 EditResult PreferencesStore::addMacroGroup(const std::shared_ptr<MacroPreference>& macro,
@@ -215,7 +236,7 @@ EditResult PreferencesStore::addMacroGroup(const std::shared_ptr<MacroPreference
         }
         macro->addGroup(std::make_shared<MacroGroupPreference>(newGroupId(*macro)));
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
 
 EditResult PreferencesStore::addApplicationContextConfiguration(
@@ -234,7 +255,8 @@ EditResult PreferencesStore::addApplicationContextConfiguration(
         }
         storeContext(ApplicationContextConfiguration(configName, programContextPath));
     }
-    return finishEdit(true);
+    // Actions name their configuration: one that named none before may name this one.
+    return finishEdit(PreferencesChange::contextList().withEveryProfilesActions(), true);
 }
 
 EditResult PreferencesStore::addProfile(const std::shared_ptr<ProfilePreference>& profile,
@@ -250,7 +272,7 @@ EditResult PreferencesStore::addProfile(const std::shared_ptr<ProfilePreference>
             return EditResult::refused(Refusal::NameTaken);
         }
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::profileList(), save);
 }
 
 EditResult PreferencesStore::deleteMacroGroup(const std::shared_ptr<MacroPreference>& macro,
@@ -263,7 +285,7 @@ EditResult PreferencesStore::deleteMacroGroup(const std::shared_ptr<MacroPrefere
         }
         macro->removeGroup(group);
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
 
 EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::string& configName) {
@@ -276,7 +298,7 @@ EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::st
             profile->removeActionsOfContext(configName);
         }
     }
-    return finishEdit(true);
+    return finishEdit(PreferencesChange::contextList().withEveryProfilesActions(), true);
 }
 
 EditResult PreferencesStore::deleteMacro(const std::string& macroKey, bool save) {
@@ -291,7 +313,7 @@ EditResult PreferencesStore::deleteMacro(const std::string& macroKey, bool save)
         }
         eraseMacro(found);
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::macro(macroKey).withEveryProfilesActions(), save);
 }
 
 EditResult PreferencesStore::deleteProfile(const std::string& profileKey, bool save) {
@@ -304,7 +326,7 @@ EditResult PreferencesStore::deleteProfile(const std::string& profileKey, bool s
         unbound = redirectBindings(profileKey, std::nullopt);
         profiles_.erase(profileKey);
     }
-    return finishEdit(save, unbound != 0);
+    return finishEdit(PreferencesChange::profileList(), save, unbound != 0);
 }
 
 EditResult PreferencesStore::moveMacroGroupAction(
@@ -316,7 +338,8 @@ EditResult PreferencesStore::moveMacroGroupAction(
         }
         group->moveAction(from, to);
     }
-    return finishEdit(save);
+    // The group does not know its macro: every macro's view is brought up to date.
+    return finishEdit(PreferencesChange::macro(std::string()), save);
 }
 
 EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreference>& macro,
@@ -328,7 +351,7 @@ EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreferenc
         }
         macro->moveGroup(from, to);
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
 
 EditResult PreferencesStore::renameMacro(const std::string& macroKey, const std::string& newName,
@@ -347,7 +370,8 @@ EditResult PreferencesStore::renameMacro(const std::string& macroKey, const std:
         }
         renameMacroIn(found, newName);
     }
-    return finishEdit(save);
+    // Run Macro bindings show the macro's name.
+    return finishEdit(PreferencesChange::macro(macroKey).withEveryProfilesActions(), save);
 }
 
 EditResult PreferencesStore::renameProfile(const std::string& profileKey,
@@ -374,7 +398,7 @@ EditResult PreferencesStore::renameProfile(const std::string& profileKey,
         profiles_.insert_or_assign(profile->key(), profile);
         redirected = redirectBindings(profileKey, profile->key());
     }
-    return finishEdit(save, redirected != 0);
+    return finishEdit(PreferencesChange::profileList(), save, redirected != 0);
 }
 
 EditResult PreferencesStore::setProfileAction(const ActionPreference& previous,
@@ -391,23 +415,24 @@ EditResult PreferencesStore::setProfileAction(const ActionPreference& previous,
             return EditResult::refused(refusal);
         }
     }
-    return finishEdit(save);
+    return finishEdit(PreferencesChange::actionsOf(edited.profile()), save);
 }
 
-EditResult PreferencesStore::commit(bool save) {
-    return save ? saveAndNotify() : EditResult::taken();
+EditResult PreferencesStore::commit(bool save, const PreferencesChange& change) {
+    return save ? saveAndNotify(change) : EditResult::taken();
 }
 
-EditResult PreferencesStore::saveAndNotify() {
-    return finishEdit(true);
+EditResult PreferencesStore::saveAndNotify(const PreferencesChange& change) {
+    return finishEdit(change, true);
 }
 
-EditResult PreferencesStore::finishEdit(bool save, bool bindingsChanged) {
+EditResult PreferencesStore::finishEdit(const PreferencesChange& change, bool save,
+                                        bool bindingsChanged) {
     std::optional<SaveResult> saved;
     if (save) {
         saved = saveFiles(true, bindingsChanged);
     }
-    notifySubscribers();
+    notifySubscribers(change);
     if (saved && !saved->held()) {
         subscribers_.notifyNotSaved(*saved);
     }

@@ -19,8 +19,9 @@ void PreferencesSubscriberList::remove(PreferencesUpdateSubscriber* subscriber) 
     callEnded_.wait(lock, [&] { return !isCalledElsewhere(subscriber); });
 }
 
-void PreferencesSubscriberList::notifyAll() {
-    tellEach([](PreferencesUpdateSubscriber& subscriber) { subscriber.onPreferencesUpdated(); });
+void PreferencesSubscriberList::notifyAll(const PreferencesChange& change) {
+    tellEach(
+        [&](PreferencesUpdateSubscriber& subscriber) { subscriber.onPreferencesChanged(change); });
 }
 
 void PreferencesSubscriberList::notifyNotSaved(const SaveResult& failure) {

@@ -19,9 +19,9 @@ public:
     // Ignored for null and for a subscriber already in the list.
     void add(PreferencesUpdateSubscriber* subscriber);
     void remove(PreferencesUpdateSubscriber* subscriber);
-    // Calls every subscriber on this thread; one that is removed meanwhile is
-    // skipped.
-    void notifyAll();
+    // Calls every subscriber on this thread with what changed; one that is
+    // removed meanwhile is skipped.
+    void notifyAll(const PreferencesChange& change);
     // The same with onPreferencesNotSaved.
     void notifyNotSaved(const SaveResult& failure);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/prefs/PreferencesChange.h"
+
 class SaveResult;
 
 // Told when the preferences store's content has changed (a load, a reload or
@@ -12,6 +14,11 @@ public:
     virtual ~PreferencesUpdateSubscriber() = default;
 
     virtual void onPreferencesUpdated() {}
+    // The same, told what the change may have touched: a subscriber that keeps views of part
+    // of the store brings only those up to date. By default it takes everything again.
+    virtual void onPreferencesChanged(const PreferencesChange& /*change*/) {
+        onPreferencesUpdated();
+    }
     // An edit was taken, but the save that followed failed: the store holds the change
     // until a later save holds. Called after onPreferencesUpdated, on the same thread.
     virtual void onPreferencesNotSaved(const SaveResult& /*failure*/) {}

@@ -157,17 +157,32 @@ std::vector<std::shared_ptr<ProfileController>> ApplicationController::profileCo
 }
 
 void ApplicationController::onPreferencesUpdated() {
+    onPreferencesChanged(PreferencesChange::everything());
+}
+
+void ApplicationController::onPreferencesChanged(const PreferencesChange& change) {
     // The agent link hands its reloads to the main thread, so the lists below are only
     // ever touched here.
     Q_ASSERT(QThread::currentThread() == thread());
-    appContextNames_.clear();
-    for (const auto& [name, context] :
-         manager_.preferencesStore().applicationContextConfigurations()) {
-        appContextNames_.append(QString::fromStdString(name));
+    if (change.touchesContexts()) {
+        appContextNames_.clear();
+        for (const auto& [name, context] :
+             manager_.preferencesStore().applicationContextConfigurations()) {
+            appContextNames_.append(QString::fromStdString(name));
+        }
     }
-    emit updateProfilesEvent();
-    emit updateMacrosEvent();
-    emit prefsUpdated();
+    if (change.touchesProfileList()) {
+        emit updateProfilesEvent();
+    }
+    if (change.touchesMacros()) {
+        noteMacrosChanged(change);
+        emit updateMacrosEvent();
+    }
+    // What follows the whole store: the profile lists and the application contexts. A
+    // profile's own bindings reach the window through its device descriptors.
+    if (change.touchesProfileList() || change.touchesContexts()) {
+        emit prefsUpdated();
+    }
     // A damaged file leaves the window on the defaults: the user is told why, once.
     const QString damaged =
         QString::fromStdString(manager_.preferencesStore().damagedDefaultFileCopy());
@@ -217,6 +232,18 @@ void ApplicationController::onUpdateProfiles() {
     }
 }
 
+void ApplicationController::noteMacrosChanged(const PreferencesChange& change) {
+    if (change.macroKey().empty()) {
+        allMacrosChanged_ = true;
+    } else {
+        changedMacros_.insert(change.macroKey());
+    }
+}
+
+bool ApplicationController::macroChanged(const std::string& macroKey) const {
+    return allMacrosChanged_ || changedMacros_.count(macroKey) != 0;
+}
+
 void ApplicationController::onUpdateMacros() {
     const MacroMap macros = manager_.preferencesStore().macros();
     ControllerSync<MacroController, MacroPreference> sync;
@@ -227,9 +254,15 @@ void ApplicationController::onUpdateMacros() {
             [](const MacroController& controller) { return controller.macroKey(); },
             [this] { return std::make_shared<MacroController>(manager_); });
     }
+    // Only the macros that changed are read again: the others' controllers hold them as
+    // they stand.
     for (const auto& [controller, macro] : sync.updates) {
-        controller->setMacro(macro, true);
+        if (macroChanged(macro->key()) || controller->macroKey().empty()) {
+            controller->setMacro(macro, true);
+        }
     }
+    changedMacros_.clear();
+    allMacrosChanged_ = false;
     for (const auto& controller : sync.added) {
         controller->connectOwner(this);
     }

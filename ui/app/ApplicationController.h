@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,9 @@ public:
 
     // Called by the store on the main thread, where the agent link hands its reloads.
     void onPreferencesUpdated() override;
+    // The same for a change that touched only part of the store: only the lists that it may
+    // have touched are brought up to date, so that an edit costs what it changed.
+    void onPreferencesChanged(const PreferencesChange& change) override;
     void onPreferencesNotSaved(const SaveResult& failure) override;
     // Called by the settings on the main thread, where the window sets them.
     void onSettingsNotSaved(const SaveResult& failure) override;
@@ -208,6 +212,9 @@ private:
     static void clearDevices(QQmlListProperty<DeviceController>* list);
 
     void connectSignals();
+    // Notes the macros that the change touched, for the next onUpdateMacros.
+    void noteMacrosChanged(const PreferencesChange& change);
+    bool macroChanged(const std::string& macroKey) const;
     // Deletes every device controller, the selection first.
     void deleteDeviceControllers();
     bool isPlaceholder(const DeviceController* controller) const;
@@ -226,6 +233,10 @@ private:
     std::vector<std::shared_ptr<ProfileController>> profileControllers_;
     std::vector<std::shared_ptr<MacroController>> macroControllers_;
     QStringList macroNames_;
+    // The macros changed since the macro controllers were last brought up to date; all of
+    // them when allMacrosChanged_ is set.
+    std::set<std::string> changedMacros_;
+    bool allMacrosChanged_ = false;
     QString pendingMacroName_;
     int macroNameIndex_ = 0;
     // Guards the profile and macro controller lists. No signal is emitted while it is held.

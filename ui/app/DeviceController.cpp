@@ -178,9 +178,12 @@ void DeviceController::selectProfile(const QString& key, bool emitChange) {
     }
     for (const auto& profile : profiles_) {
         if (!wanted.isEmpty() && profile->profileKey() == wanted) {
+            const bool changed = profile != selectedProfile_;
             selectedProfile_ = profile;
             profile->setSelected(true);
-            if (emitChange) {
+            // The same selection again, as after an edit of its bindings, changes nothing
+            // that follows it; the profile menu would only draw every row of it again.
+            if (emitChange && changed) {
                 emit selectedProfileControllerChanged();
             }
             return;

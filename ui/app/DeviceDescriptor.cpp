@@ -62,20 +62,32 @@ bool DeviceDescriptor::updateFromRecord(const ConnectedDevice& record) {
 void DeviceDescriptor::updateConfiguration(const std::shared_ptr<ProfilePreference>& profile) {
     {
         std::lock_guard guard(lock_);
-        configuration_ = store_.buildDeviceConfiguration(profile);
+        profile_ = profile;
     }
     emit prefsUpdate();
 }
 
 ControlActionMap DeviceDescriptor::configurationFor(const std::string& programContext) const {
-    std::lock_guard guard(lock_);
-    auto found = configuration_.find(programContext);
-    if (found == configuration_.end()) {
-        found = configuration_.find("");
+    std::shared_ptr<ProfilePreference> profile;
+    {
+        std::lock_guard guard(lock_);
+        profile = profile_;
     }
-    return found == configuration_.end() ? ControlActionMap{} : found->second;
+    return store_.buildContextConfiguration(profile, programContext);
 }
 
 void DeviceDescriptor::onPreferencesUpdated() {
     updateConfiguration(store_.profileForDevice(bindingIdentifier(), model_));
+}
+
+void DeviceDescriptor::onPreferencesChanged(const PreferencesChange& change) {
+    const auto profile = store_.profileForDevice(bindingIdentifier(), model_);
+    bool shown = false;
+    {
+        std::lock_guard guard(lock_);
+        shown = profile == profile_;
+    }
+    if (!shown || (profile && change.touchesActionsOf(profile->key()))) {
+        updateConfiguration(profile);
+    }
 }

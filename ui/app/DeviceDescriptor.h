@@ -12,8 +12,9 @@
 #include "shared/prefs/PreferencesUpdateSubscriber.h"
 
 // One entry of the configuration program's device table: a controller the agent reported,
-// or the configuration placeholder of a model. It keeps the bindings that apply to its
-// device, rebuilt from the store whenever the preferences change.
+// or the configuration placeholder of a model. It follows the profile whose bindings apply to
+// its device, and tells its controller to show them again when a change of the preferences
+// may have touched them.
 class DeviceDescriptor : public QObject, public PreferencesUpdateSubscriber {
     Q_OBJECT
 
@@ -44,13 +45,16 @@ public:
     // deviceInfoUpdated and returns true when any of them changed.
     bool updateFromRecord(const ConnectedDevice& record);
 
+    // Shows that profile's bindings from now on, and says so (prefsUpdate).
     void updateConfiguration(const std::shared_ptr<ProfilePreference>& profile);
-    // The actions for a program context, else those outside every context; empty when
-    // neither is known.
+    // The shown profile's actions for a program context, else those outside every context;
+    // empty without a profile. Built on each call: only the context shown is ever needed.
     ControlActionMap configurationFor(const std::string& programContext) const;
 
-    // Rebuilds from the profile bound to the device, else the model's default profile.
+    // Shows the profile bound to the device, else the model's default profile.
     void onPreferencesUpdated() override;
+    // The same, when the change may have touched the profile shown or which one it is.
+    void onPreferencesChanged(const PreferencesChange& change) override;
 
 signals:
     void prefsUpdate();
@@ -62,11 +66,11 @@ private:
     const uint32_t model_;
     const bool wired_;
     const std::string serial_;
-    DeviceConfiguration configuration_;
+    std::shared_ptr<ProfilePreference> profile_;
     const bool realDevice_;
     int32_t batteryLevel_ = 0;
     int32_t firmwareVersion_ = 0;
     int32_t driverValue_ = 0;
-    // Guards the configuration: the store's notifications may come from any thread.
+    // Guards the profile: the store's notifications may come from any thread.
     mutable std::recursive_mutex lock_;
 };

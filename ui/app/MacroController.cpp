@@ -63,7 +63,7 @@ void MacroController::setMacro(std::shared_ptr<MacroPreference> macro, bool emit
         macro_ = std::move(macro);
         groups_.clear();
     }
-    rebuild();
+    rebuild(emitChange);
     if (emitChange) {
         emit macroChanged();
     }
@@ -81,13 +81,14 @@ std::string MacroController::macroKey() const {
     return macro_ ? macro_->key() : std::string();
 }
 
-void MacroController::rebuild() {
+void MacroController::rebuild(bool emitChange) {
     GroupControllers rebuilt;
     for (const auto& group : macro_ ? macro_->groups() : MacroGroupList{}) {
         const auto kept = std::find_if(groups_.begin(), groups_.end(),
                                        [&](const auto& entry) { return entry->group() == group; });
         if (kept != groups_.end()) {
-            (*kept)->setGroup(group, false);
+            // A change of this macro alone reaches its groups only through here.
+            (*kept)->setGroup(group, emitChange);
             rebuilt.push_back(*kept);
             continue;
         }
@@ -103,6 +104,6 @@ void MacroController::rebuild() {
 }
 
 void MacroController::rebuildAndNotify() {
-    rebuild();
+    rebuild(false);
     emit macroChanged();
 }

@@ -49,7 +49,8 @@ private:
     static qsizetype groupCount(QQmlListProperty<MacroGroupController>* list);
     static MacroGroupController* groupAt(QQmlListProperty<MacroGroupController>* list,
                                          qsizetype index);
-    void rebuild();
+    // With emitChange, the groups kept tell their steps' lists anew.
+    void rebuild(bool emitChange);
     void rebuildAndNotify();
 
     ApplicationManager& manager_;

@@ -114,7 +114,8 @@ void MacroGroupActionController::setIndexWaitTimeType(int row) {
         return;
     }
     action_->setWaitTimeType(waitTimePreset(row));
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify());
+    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
+                                            PreferencesChange::macro(std::string())));
 }
 
 bool MacroGroupActionController::getModifierStatus(ModifierType modif) const {

@@ -76,7 +76,8 @@ void MacroGroupController::applyEditSettings() {
     if (editAction_ && group_ && editAction_->action() && editAction_->action()->isValid()) {
         actions_.push_back(editAction_);
         group_->addAction(editAction_->action());
-        announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify());
+        announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
+                                                PreferencesChange::macro(std::string())));
     }
     editAction_.reset();
     finalAction_.reset();
@@ -96,7 +97,8 @@ void MacroGroupController::deleteActionController(
         return;
     }
     group_->removeAction((*found)->action());
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify());
+    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
+                                            PreferencesChange::macro(std::string())));
 }
 
 void MacroGroupController::setGroup(std::shared_ptr<MacroGroupPreference> group, bool emitChange) {

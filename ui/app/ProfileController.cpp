@@ -167,7 +167,9 @@ std::optional<bool> ProfileController::toggleRange(ControlRange range, const QSt
         controller->setEditToggle(toggled);
         controller->applyEditSettings(appContext, false);
     }
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify());
+    announceEdit(manager_.ipcManager(),
+                 manager_.preferencesStore().saveAndNotify(
+                     PreferencesChange::actionsOf(profile_ ? profile_->key() : std::string())));
     return toggled;
 }
 

@@ -512,6 +512,106 @@ TEST_F(StoreEditTest, DeviceConfigurationCoversEveryControlOfBothModels) {
     EXPECT_TRUE(store().buildDeviceConfiguration(nullptr).empty());
 }
 
+// The window builds only the entry of the application it shows: the same as the
+// whole table's, and the general one for a path that no configuration has.
+TEST_F(StoreEditTest, ContextConfigurationIsThatEntryOfTheWholeTable) {
+    ASSERT_TRUE(store().addApplicationContextConfiguration("A Tool", "tool.exe").isSaved());
+    auto work = this->work();
+    ActionPreference inTool(1, 1, 3, store().applicationContextConfiguration("A Tool"));
+    inTool.setActionType(kKeypress);
+    inTool.setProfile(workKey);
+    work->setAction(inTool);
+
+    for (const auto& profile : {work, store().defaultProfileForModel(2)}) {
+        for (const auto& [path, actions] : store().buildDeviceConfiguration(profile)) {
+            EXPECT_EQ(store().buildContextConfiguration(profile, path), actions) << path;
+        }
+        EXPECT_EQ(store().buildContextConfiguration(profile, "unknown.exe"),
+                  store().buildDeviceConfiguration(profile).at(""));
+    }
+    EXPECT_EQ(store().buildContextConfiguration(work, "tool.exe").at(3).actionType(), kKeypress);
+    EXPECT_TRUE(store().buildContextConfiguration(nullptr, "").empty());
+}
+
+// Notes what each notification said the change touched.
+class ChangeRecorder : public PreferencesUpdateSubscriber {
+public:
+    void onPreferencesChanged(const PreferencesChange& change) override {
+        changes.push_back(change);
+    }
+    std::vector<PreferencesChange> changes;
+};
+
+// What an edit says it touched is all that the window brings up to date after it.
+TEST_F(StoreEditTest, EachEditTellsWhatItTouched) {
+    const std::string otherKey = profileKey(kMax, "Other");
+    auto other = std::make_shared<ProfilePreference>(1, 1);
+    other->setName("Other");
+    ASSERT_TRUE(store().addProfile(other, false).isTaken());
+    const std::string macroKey = store().macroKey("M");
+    const auto setKey = [&](char key) {
+        const ActionPreference previous = *work()->findAction("", 0);
+        ActionPreference edited = previous;
+        edited.setKeyCode(key);
+        return store().setProfileAction(previous, edited, false);
+    };
+    struct Case {
+        const char* name;
+        std::function<EditResult()> edit;
+        bool profileList;
+        bool macros;
+        bool contexts;
+        // The actions of Work, and of the other profile.
+        bool workActions;
+        bool otherActions;
+        // The macro "M" and another one.
+        bool macroM;
+        bool otherMacro;
+    };
+    const Case cases[] = {
+        {"binding", [&] { return setKey('C'); }, false, false, false, true, false, false, false},
+        {"macro group", [&] { return store().addMacroGroup(store().macros().at(macroKey), false); },
+         false, true, false, false, false, true, false},
+        {"macro renamed", [&] { return store().renameMacro(macroKey, "N", false); }, false, true,
+         false, true, true, true, false},
+        {"macro deleted", [&] { return store().deleteMacro(macroKey, false); }, false, true, false,
+         true, true, true, false},
+        {"profile added",
+         [&] {
+             auto added = std::make_shared<ProfilePreference>(1, 1);
+             added->setName("Added");
+             return store().addProfile(added, false);
+         },
+         true, false, false, true, true, false, false},
+        {"profile renamed", [&] { return store().renameProfile(otherKey, "Renamed", false); }, true,
+         false, false, true, true, false, false},
+        {"context added",
+         [&] { return store().addApplicationContextConfiguration("Tool", "tool.exe"); }, false,
+         false, true, true, true, false, false},
+        {"context deleted", [&] { return store().deleteApplicationContextConfiguration("Editor"); },
+         false, false, true, true, true, false, false},
+        {"change in place", [&] { return store().saveAndNotify(); }, true, true, true, true, true,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeRecorder recorder;
+        store().subscribe(&recorder);
+        const EditResult result = c.edit();
+        store().unsubscribe(&recorder);
+        ASSERT_TRUE(result.isTaken());
+        ASSERT_EQ(recorder.changes.size(), 1U);
+        const PreferencesChange& change = recorder.changes.front();
+        EXPECT_EQ(change.touchesProfileList(), c.profileList);
+        EXPECT_EQ(change.touchesMacros(), c.macros);
+        EXPECT_EQ(change.touchesContexts(), c.contexts);
+        EXPECT_EQ(change.touchesActionsOf(workKey), c.workActions);
+        EXPECT_EQ(change.touchesActionsOf(profileKey(kMax, "Added")), c.otherActions);
+        EXPECT_EQ(change.touchesMacro(macroKey), c.macroM);
+        EXPECT_EQ(change.touchesMacro("Macro##Another"), c.otherMacro);
+    }
+}
+
 // From inside its notification, asks the store from another thread and waits
 // for the answer. Were the store's data lock still held, the answer would
 // never come; the wait is bounded so that such a fault fails instead of hangs.

@@ -29,10 +29,10 @@ TEST(PreferencesSubscriberListTest, CallsEachSubscriberOnceInSubscriptionOrder) 
     list.add(&first);
     list.add(&second);
     list.add(nullptr);
-    list.notifyAll();
+    list.notifyAll(PreferencesChange::everything());
     EXPECT_EQ(calls, (std::vector<int>{2, 1}));
     list.remove(&second);
-    list.notifyAll();
+    list.notifyAll(PreferencesChange::everything());
     EXPECT_EQ(calls, (std::vector<int>{2, 1, 1}));
 }
 
@@ -60,7 +60,7 @@ TEST(PreferencesSubscriberListTest, RemovalInsideACallNeitherWaitsNorCallsTheRem
     SelfRemover remover(list, &later);
     list.add(&remover);
     list.add(&later);
-    list.notifyAll();
+    list.notifyAll(PreferencesChange::everything());
     EXPECT_EQ(remover.calls, 1);
     EXPECT_TRUE(calls.empty());
 }
@@ -82,7 +82,7 @@ TEST(PreferencesSubscriberListTest, RemovalFromAnotherThreadWaitsForTheRunningCa
     PreferencesSubscriberList list;
     Blocking blocking;
     list.add(&blocking);
-    std::thread notifier([&] { list.notifyAll(); });
+    std::thread notifier([&] { list.notifyAll(PreferencesChange::everything()); });
     blocking.entered.get_future().wait();
 
     // Meanwhile the list stays usable: nothing of it is locked during the call.

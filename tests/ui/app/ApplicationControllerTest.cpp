@@ -462,7 +462,7 @@ private slots:
         int found = 0;
         connect(alpha, &MacroController::macroChanged, this,
                 [&] { found += controller().getMacroController("Alpha") == alpha ? 1 : 0; });
-        controller().addMacro("Beta");
+        alpha->addNewMacroGroup();
         QTRY_VERIFY(found >= 1);
     }
 
