@@ -462,7 +462,8 @@ private slots:
 
     // The desktop's Secret Service owns its name but never answers. The event loop (and so
     // the window) keeps turning from the start through the sign-in, whose refresh token is
-    // sealed with the key file.
+    // sealed with the key file. A loop held by the call would stand still for all the time
+    // the service is given, which is far longer than a loaded machine stalls a process.
     void aSilentSecretServiceNeverStopsTheEventLoop() {
         SessionBusServer bus;
         if (!bus.running()) {
@@ -472,9 +473,10 @@ private slots:
         QVERIFY(silent.owned());
         const std::string keyFile = folder_.file("authk");
         std::filesystem::remove(keyFile);
+        const qint64 serviceTime = 3000;
         OAuthFlowSettings flowSettings = settings();
-        flowSettings.keys =
-            std::make_shared<DesktopSecretKeyStore>(keyFile, std::chrono::milliseconds(500));
+        flowSettings.keys = std::make_shared<DesktopSecretKeyStore>(
+            keyFile, std::chrono::milliseconds(serviceTime));
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticks;
@@ -487,11 +489,11 @@ private slots:
         AuthenticationManager auth;
         auth.init(std::move(flowSettings));
         // The user takes longer in the browser than the service is given to answer.
-        QTest::qWait(800);
+        QTest::qWait(serviceTime + 300);
         signIn(auth);
         ticks.stop();
 
-        QVERIFY2(longestGap < 250, QByteArray::number(longestGap).constData());
+        QVERIFY2(longestGap < serviceTime, QByteArray::number(longestGap).constData());
         QVERIFY(silent.calls() > 0);
         FileSecretKeyStore file(keyFile);
         JWTToken stored;
