@@ -32,6 +32,13 @@ Window {
     property bool inDrag: false
     property bool isProfileMenuOn: false
     readonly property real radius: 20
+    // A configuration asked for before the preferences are read: made once they are, with
+    // their profiles. -1: none.
+    property int heldConfiguration: -1
+    // The account popup is offered 3 s after the start, and not before the preferences are
+    // read: the sync that a sign-in starts works on them.
+    property bool accountTimeUp: false
+    readonly property bool accountDue: accountTimeUp && appController && appController.started
 
     property ApplicationController appController: ApplicationController {
         onConnectedDevicesUpdated: if (countConnectedDevices > 0)
@@ -43,6 +50,8 @@ Window {
         onCurrentUiThemeIndexChanged: PelvaneThemesManager.currentThemeIndex = currentUiThemeIndex
         onShowSecurityAndPrivacyMessage: macSecurityPopup.visible = true
         onShowMoveAppMessage: macMoveApplicationPopup.visible = true
+        onStartedChanged: if (mainWindow.heldConfiguration >= 0)
+                              mainWindow.createConfigurationAction(mainWindow.heldConfiguration)
         Component.onCompleted: PelvaneThemesManager.currentThemeIndex = currentUiThemeIndex
     }
     readonly property QtObject authController: appController ? appController.authController ?? null : null
@@ -114,6 +123,11 @@ Window {
     }
 
     function createConfigurationAction(model) {
+        if (appController && !appController.started) {
+            heldConfiguration = model
+            return
+        }
+        heldConfiguration = -1
         // Hiding the connect screen builds the workspace.
         connectScreen.visible = false
         if (model !== 0 && appController) {
@@ -259,8 +273,16 @@ Window {
     Timer {
         id: accountTimer
         interval: 3000
-        onTriggered: mainWindow.offerSignIn()
+        // A retry once the offer is due; the first time only marks the time as up.
+        onTriggered: {
+            if (mainWindow.accountTimeUp)
+                mainWindow.offerSignIn()
+            else
+                mainWindow.accountTimeUp = true
+        }
     }
+    onAccountDueChanged: if (accountDue)
+                             offerSignIn()
 
     Rectangle {
         id: background

@@ -107,28 +107,30 @@ PreferencesStorePaths PreferencesStore::paths() const {
 }
 
 void PreferencesStore::load() {
-    {
-        std::lock_guard lock(dataLock_);
-        const PreferencesStorePaths files = paths();
-        const bool replace = std::exchange(replacePending_, false);
-        if (!keepsUnsavedEdits(files.defaultFile)) {
-            // Taken before the read: a file written meanwhile does not pass for the one read.
-            std::optional<FileStamp> read = fileStamp(files.defaultFile);
-            bool merged = loadPass({files.defaultFile}, replace);
-            // Only a missing file is healed; a damaged one is kept for the user.
-            if (!merged && !fileExists(files.defaultFile) && restoreBackup().isSaved()) {
-                read = fileStamp(files.defaultFile);
-                merged = loadPass({files.defaultFile}, replace);
-            }
-            if (merged) {
-                // What was not saved gives way to the file's content.
-                defaultFileBehind_ = false;
-                defaultFileStamp_ = read;
-            }
-        }
-        completeLoad(files);
-    }
+    loadWithoutNotice();
     notifySubscribers();
+}
+
+void PreferencesStore::loadWithoutNotice() {
+    std::lock_guard lock(dataLock_);
+    const PreferencesStorePaths files = paths();
+    const bool replace = std::exchange(replacePending_, false);
+    if (!keepsUnsavedEdits(files.defaultFile)) {
+        // Taken before the read: a file written meanwhile does not pass for the one read.
+        std::optional<FileStamp> read = fileStamp(files.defaultFile);
+        bool merged = loadPass({files.defaultFile}, replace);
+        // Only a missing file is healed; a damaged one is kept for the user.
+        if (!merged && !fileExists(files.defaultFile) && restoreBackup().isSaved()) {
+            read = fileStamp(files.defaultFile);
+            merged = loadPass({files.defaultFile}, replace);
+        }
+        if (merged) {
+            // What was not saved gives way to the file's content.
+            defaultFileBehind_ = false;
+            defaultFileStamp_ = read;
+        }
+    }
+    completeLoad(files);
 }
 
 void PreferencesStore::completeLoad(const PreferencesStorePaths& files) {

@@ -94,6 +94,9 @@ public:
     // missing), adds the "default" profiles that are missing, reads the bind
     // file and the factory profiles, then notifies once.
     void load();
+    // load() without the notice: for a load on a thread of its own, whose subscribers hear
+    // of it on theirs (notifySubscribers()).
+    void loadWithoutNotice();
     // With restore false, the next load() replaces profiles, macros and
     // contexts, but only with a document that it accepts: until then, and
     // when the file turns out damaged, the store keeps what it holds. With

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QTest>
 
 #include <cstdio>
 
@@ -50,6 +51,11 @@ void QmlUiTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     addImageProviders(*engine);
     ApplicationManager::instance().localizationManager()->setEngine(engine);
     ApplicationManager::instance().start();
+    // The documents start from a window whose start has run, placeholders and all.
+    if (!QTest::qWaitFor([] { return ApplicationManager::instance().started(); }, 60000)) {
+        std::fprintf(stderr, "The program's start did not run to its end\n");
+        warned_ = true;
+    }
     // The language is the process's, not the engine's: each document starts in English
     // whatever the one before it left.
     ApplicationManager::instance().localizationManager()->setLanguage(0);

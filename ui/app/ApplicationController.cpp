@@ -89,11 +89,24 @@ ApplicationController::ApplicationController(ApplicationManager& manager, QObjec
       alertsController_(std::make_shared<AlertsController>()),
       authController_(std::make_unique<AuthController>(manager.authenticationManager(),
                                                        manager.configSyncManager())),
-      configSyncController_(std::make_unique<ConfigSyncController>(*manager.configSyncManager())) {
+      configSyncController_(std::make_unique<ConfigSyncController>(*manager.configSyncManager())),
+      started_(manager.started()) {
     connectSignals();
     onConfigurationDevicesUpdated();
     manager_.preferencesStore().subscribe(this);
     manager_.settings().subscribe(this);
+    if (!started_) {
+        manager_.whenStarted(this, [this] {
+            // Queued behind the placeholders that the start has just published.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    started_ = true;
+                    emit startedChanged();
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 ApplicationController::~ApplicationController() {
@@ -378,10 +391,14 @@ void ApplicationController::forceUpdatePrefs() {
 }
 
 void ApplicationController::uiIsCompleted() {
-    manager_.onUiCompleted();
-    if (manager_.commandLineManager()->updateComplete()) {
-        emit softwareUpdateCompleted();
-    }
+    // After the preferences' notices, as when they were read before the window drew: the
+    // update check, and the sign-in whose sync works on them.
+    manager_.whenStarted(this, [this] {
+        manager_.onUiCompleted();
+        if (manager_.commandLineManager()->updateComplete()) {
+            emit softwareUpdateCompleted();
+        }
+    });
 }
 
 QString ApplicationController::getKeyStrFromQtKeyCode(int keyCode) const {

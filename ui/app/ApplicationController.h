@@ -73,6 +73,9 @@ class ApplicationController : public QObject,
                    configSyncControllerChanged)
     Q_PROPERTY(int currentUiThemeIndex READ currentUiThemeIndex WRITE setCurrentUiThemeIndex NOTIFY
                    currentThemeIndexChanged)
+    // The preferences are read and the program's start has run; until then the window holds
+    // what would act on them.
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
 
 public:
     // The reasons addApplicationContextConfiguration gives, as bit numbers of its result.
@@ -125,6 +128,7 @@ public:
     ConfigSyncController* configSyncController() const;
     int currentUiThemeIndex() const;
     void setCurrentUiThemeIndex(int theme);
+    bool started() const { return started_; }
 
     Q_INVOKABLE MacroController* getMacroController(const QString& controllerName);
     Q_INVOKABLE void setSelectedProductByType(int modelType);
@@ -205,6 +209,7 @@ signals:
     // A setting could not be saved to file (cause and reason as above); it holds for the run
     // and goes into the file with the next save that holds.
     void settingsNotSaved(const QString& file, int cause, const QString& reason);
+    void startedChanged();
 
 private:
     static qsizetype deviceCount(QQmlListProperty<DeviceController>* list);
@@ -247,4 +252,6 @@ private:
     bool startupSelectionMade_ = false;
     // The damaged file last told of, so that the user hears of each one once.
     QString damagedFileToldOf_;
+    // The manager's start has run, and what it published has reached this object.
+    bool started_;
 };

@@ -14,6 +14,7 @@
 #include "ui/app/IPCManager.h"
 #include "ui/app/LocalizationManager.h"
 #include "ui/app/PlatformInfo.h"
+#include "ui/app/PreferencesLoader.h"
 #include "ui/cloud/AuthenticationManager.h"
 #include "ui/cloud/ConfigSyncManager.h"
 #include "ui/cloud/HttpRequestManager.h"
@@ -57,7 +58,8 @@ ApplicationManager::ApplicationManager(SteadyClock clock)
       localizationManager_(std::make_shared<LocalizationManager>(settings_)),
       authenticationManager_(&AuthenticationManager::instance(), [](AuthenticationManager*) {}),
       updatesManager_(&UpdatesManager::instance()),
-      configSyncManager_(&ConfigSyncManager::instance()) {
+      configSyncManager_(&ConfigSyncManager::instance()),
+      preferencesLoader_(std::make_unique<PreferencesLoader>(store_)) {
     LogManager::instance().setLogDirectory(settings_.logDir());
     LogManager::instance().setEnabled(settings_.enableLogging());
 }
@@ -78,12 +80,17 @@ int64_t ApplicationManager::uptime() const {
     return std::chrono::duration_cast<std::chrono::seconds>(clock_() - startTime_).count();
 }
 
-bool ApplicationManager::start() {
+void ApplicationManager::start() {
     // The language first: the window words what the preferences' load tells it (a damaged
     // file's alert) as it is told, and a text once shown is not translated again.
     localizationManager_->init(commandLineManager_->language());
-    store_.load();
-    const bool linked = ipcManager_->start();
+    preferencesLoader_->start([this] { startWithPreferences(); });
+}
+
+void ApplicationManager::startWithPreferences() {
+    // Until now nothing reached the store: the agent's reload requests, the devices' profiles
+    // and the sync come from here on.
+    ipcManager_->start();
     devicesManager_->start(*ipcManager_);
     OAuthFlowSettings signIn = OAuthFlowSettings::fromEnvironment();
     signIn.bringToFront = [] { PlatformInfo::instance().bringToFront(); };
@@ -91,7 +98,20 @@ bool ApplicationManager::start() {
     connectSync();
     updatesManager_->setDownloadPermission(settings_.downloadPermission());
     updatesManager_->setInstallPermission(settings_.installPermission());
-    return linked;
+    started_ = true;
+    for (auto& [context, work] : std::exchange(heldUntilStarted_, {})) {
+        if (context) {
+            work();
+        }
+    }
+}
+
+void ApplicationManager::whenStarted(QObject* context, std::function<void()> work) {
+    if (started_) {
+        work();
+        return;
+    }
+    heldUntilStarted_.emplace_back(context, std::move(work));
 }
 
 void ApplicationManager::connectSync() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPointer>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ApplicationSettings;
 class AuthenticationManager;
@@ -12,6 +16,7 @@ class ConfigSyncManager;
 class DevicesManager;
 class IPCManager;
 class LocalizationManager;
+class PreferencesLoader;
 class PreferencesStore;
 class UpdatesManager;
 
@@ -49,10 +54,17 @@ public:
     // Whole seconds since the manager was created, on a clock that never steps.
     int64_t uptime() const;
 
-    // After the main document is loaded: applies the language, loads the preferences, starts
-    // the agent link, publishes the placeholders, sets up the sign-in (which loads the stored
-    // one) and passes the update permissions on. Whether the link started.
-    bool start();
+    // After the main document is loaded: applies the language and reads the preferences on a
+    // thread of their own, so that the window draws meanwhile. Once they are read, on the main
+    // thread: tells the store's subscribers, starts the agent link, publishes the
+    // placeholders, sets up the sign-in (which loads the stored one) and passes the update
+    // permissions on; then the start has run.
+    void start();
+    bool started() const { return started_; }
+    // Runs work once the start has run: now when it has, else then, unless context is gone
+    // by then. What acts on the preferences (the update check and the sign-in's sync among
+    // it) waits so for them.
+    void whenStarted(QObject* context, std::function<void()> work);
     // After the event loop: ends the agent link, whose thread hands frames to the managers.
     void stop();
     // True the first time only: the start-up selection retries once per process.
@@ -61,6 +73,8 @@ public:
     void onUiCompleted();
 
 private:
+    // The start's steps that need the preferences.
+    void startWithPreferences();
     // The sync's view of the program: who may sync, and how a new configuration reaches the
     // store and the agent (on the main thread).
     void connectSync();
@@ -78,4 +92,9 @@ private:
     std::shared_ptr<AuthenticationManager> authenticationManager_;
     UpdatesManager* updatesManager_;
     ConfigSyncManager* configSyncManager_;
+    bool started_ = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> heldUntilStarted_;
+    // Last, so that it goes first: its read uses only the store, and what it would run
+    // afterwards uses everything above.
+    std::unique_ptr<PreferencesLoader> preferencesLoader_;
 };

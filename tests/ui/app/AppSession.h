@@ -140,7 +140,8 @@ public:
 
     bool start() {
         manager_.start();
-        if (!agent_.accept()) {
+        // The agent link starts once the preferences are read.
+        if (!QTest::qWaitFor([this] { return manager_.started(); }, 20000) || !agent_.accept()) {
             return false;
         }
         // The link's announcement ends with a preferences update: counts start after it.

@@ -55,7 +55,8 @@ private slots:
         manager.settings().setLanguage(9);
         QVERIFY(manager.devicesManager()->configurationDevices().empty());
 
-        QVERIFY(manager.start());
+        manager.start();
+        QTRY_VERIFY_WITH_TIMEOUT(manager.started(), 20000);
 
         QCOMPARE(manager.devicesManager()->configurationDevices().size(), size_t{2});
         QCOMPARE(manager.localizationManager()->currentLanguage(), 9);

@@ -121,7 +121,11 @@ class SyncRoadTest : public QObject {
             std::filesystem::copy_file(WHIRLEN_BACKUP_PREFERENCES_FILE,
                                        defaultPreferencesFilePath(),
                                        std::filesystem::copy_options::overwrite_existing);
-            if (listener < 0 || !manager->start()) {
+            if (listener < 0) {
+                return false;
+            }
+            manager->start();
+            if (!QTest::qWaitFor([this] { return manager->started(); }, 20000)) {
                 return false;
             }
             agent = ipctest::acceptRaw(listener);

@@ -2,7 +2,9 @@
 // single instance, when it starts the agent from its own folder, and the version it reports.
 
 #include <httplib.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -27,6 +29,7 @@
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CompositingManagerStandIn.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StrayProgramGuard.h"
 #include "tests/support/TemporaryFolder.h"
@@ -525,6 +528,69 @@ TEST_F(WhirlenUiProgramTest, ItsWindowDrawsInSoftwareWhereOpenGlIsOnlyASoftwareR
         EXPECT_EQ(maps.find("_dri.so") != std::string::npos, c.openGl);
         ui.stop();
     }
+}
+
+// A socket in the agent's place, which the program connects to as it would to the agent.
+class AgentSocket {
+public:
+    AgentSocket() : listener_(ipctest::listenRaw()) {}
+    ~AgentSocket() {
+        for (const int socket : {connection_, listener_}) {
+            if (socket >= 0) {
+                ::close(socket);
+            }
+        }
+    }
+    AgentSocket(const AgentSocket&) = delete;
+    AgentSocket& operator=(const AgentSocket&) = delete;
+
+    bool listening() const { return listener_ >= 0; }
+    // Whether the program has connected by now; does not wait.
+    bool connectionWaits() const {
+        pollfd fd{listener_, POLLIN, 0};
+        return ::poll(&fd, 1, 0) == 1;
+    }
+    // Waits for the program's connection and takes it.
+    bool accept() {
+        if (!waitUntil([this] { return connectionWaits(); }, 60s)) {
+            return false;
+        }
+        connection_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        return connection_ >= 0;
+    }
+
+private:
+    const int listener_;
+    int connection_ = -1;
+};
+
+// The window draws its first screen while the preferences are still being read, however long
+// that takes; what works on them waits for them, the agent link among it (the agent's reload
+// requests come in through it), and follows once they are read.
+TEST_F(WhirlenUiProgramTest, ItsWindowDrawsWhileItsPreferencesAreReadAndItsLinkWaitsForThem) {
+    XvfbServer server("1280x800x24");
+    ASSERT_TRUE(server.running());
+    environment.set("DISPLAY", server.display());
+    environment.set("QT_QPA_PLATFORM", "xcb");
+    environment.set("QSG_RENDER_TIMING", "1");
+    environment.set("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    environment.set("ASAN_OPTIONS", "abort_on_error=1:detect_leaks=0");
+    fs::create_directories(settingsFolder());
+    HeldFile preferences(settingsFolder() + "/pelvane_default.json",
+                         R"({"MajorVersion": 1, "MinorVersion": 1})");
+    ASSERT_TRUE(preferences.made());
+    AgentSocket agentSocket;
+    ASSERT_TRUE(agentSocket.listening());
+    const auto agent = InstanceLock::acquire(kAgentInstanceName);
+    ChildProcess ui;
+    ASSERT_TRUE(agent && ui.start({"sh", "-c", "exec \"$0\" 2>&1", program()}));
+
+    EXPECT_TRUE(drawsAFrame(ui));
+    EXPECT_FALSE(agentSocket.connectionWaits());
+
+    ASSERT_TRUE(preferences.release());
+    EXPECT_TRUE(agentSocket.accept());
+    ui.stop();
 }
 
 // Every library the program links is loaded before its window's first frame; those that only
