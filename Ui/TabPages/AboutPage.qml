@@ -70,6 +70,7 @@ Item {
                     objectName: "checkUpdatesButton"
                     height: 25
                     minWidth: 180
+                    btnTextSize: PelvaneThemesManager.controlFontSize
                     btnText: Strings.checkForUpdatesLabel
                     onPressed: page.updateDialogues.startCheck()
                 }
@@ -92,6 +93,7 @@ Item {
                 objectName: "resetFactoryButton"
                 height: 25
                 minWidth: 180
+                btnTextSize: PelvaneThemesManager.controlFontSize
                 btnText: Strings.resetToFactoryBtnLabel
                 onPressed: page.askResetToFactory()
             }

@@ -87,6 +87,7 @@ Item {
     readonly property color connectADeviceRectBackgroud: theme.connectADeviceRectBackgroud
     readonly property color connectADeviceRectBackgroudSelected: theme.connectADeviceRectBackgroudSelected
     readonly property Gradient connectAScreenBackGradient: theme.connectAScreenBackGradient
+    readonly property color connectAScreenTextColor: theme.connectAScreenTextColor
     readonly property color subtitleColorConnectAScreen: theme.subtitleColorConnectAScreen
     readonly property color toggleUnSelectedColor: theme.toggleUnSelectedColor
     readonly property color toggleSelectedColor: theme.toggleSelectedColor
@@ -104,6 +105,9 @@ Item {
     // Both font files register the family "Poppins"; the bold role is that family at bold
     // weight.
     readonly property int defaultFontSize: Qt.application.font.pixelSize
+    // The labels of the page's buttons and of the key field: the application font's 9 px
+    // draw strokes too thin to reach their colour.
+    readonly property int controlFontSize: 12
     readonly property string defaultNormalFontFamily: "Poppins"
     readonly property string defaultMediumFontFamily: "Poppins"
     readonly property int defaultMediumFontWeight: Font.Bold

@@ -27,7 +27,8 @@ Item {
     readonly property color dropShadowItemTab: "#ff000000"
     readonly property int dropShadowHOffsetItemTab: 1
     readonly property int dropShadowVOffsetItemTab: 2
-    readonly property color menuItemTabBg: "transparent"
+    // The tabs stand on a white veil over the gradient: no colour of text reads on all of it.
+    readonly property color menuItemTabBg: "#99ffffff"
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#2442b2"
     readonly property color titleRedColor: "#232b45"
@@ -48,7 +49,7 @@ Item {
     readonly property color buttonTooltipPrimaryHoverTextColor: "#5893DE"
     readonly property color buttonTooltipSecundaryTextColor: "#737D88"
     readonly property color buttonTooltipSecundaryHoverTextColor: "#5893DE"
-    readonly property color tabsColorText: "#ffffff"
+    readonly property color tabsColorText: "#384B58"
     readonly property color tabsSelectedColorText: "#384B58"
     readonly property color textColorTabs: "#384B58"
     readonly property color disabledTextColor: "#E0E0E0"
@@ -75,7 +76,9 @@ Item {
             color: "#FFB199"
         }
     }
-    readonly property color subtitleColorConnectAScreen: "#D25883cf"
+    // Dark on the light panel that it stands on over the gradient.
+    readonly property color connectAScreenTextColor: "#131C25"
+    readonly property color subtitleColorConnectAScreen: "#E6224177"
     readonly property color toggleUnSelectedColor: "#dfdfdf"
     readonly property color toggleSelectedColor: "#5883cf"
     readonly property color feedbackLinkNormalColor: "#131C25"

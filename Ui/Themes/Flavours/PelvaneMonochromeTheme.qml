@@ -33,7 +33,7 @@ Item {
     // A text on a titleRedColor fill.
     readonly property color textOnTitleRedColor: "#131C25"
     readonly property color subtitleColor: "#131C25"
-    readonly property color buttonTextColor: "#818181"
+    readonly property color buttonTextColor: "#5c5c5c"
     readonly property color checkBoxBorderColor: "#707070"
     readonly property color sliderBackgroundColor: "#e0e0e0"
     readonly property color sliderValueColor: "#979797"
@@ -67,6 +67,7 @@ Item {
             color: "#131C25"
         }
     }
+    readonly property color connectAScreenTextColor: "#D3D7DC"
     readonly property color subtitleColorConnectAScreen: "#B2131C25"
     readonly property color toggleUnSelectedColor: "#D3D7DC"
     readonly property color toggleSelectedColor: "#5893DE"

@@ -45,6 +45,15 @@ Rectangle {
         }
     }
 
+    // The message stands on a panel of the tiles' colour: no colour of text reads on every
+    // part of a gradient from dark to light blue.
+    Rectangle {
+        anchors.fill: message
+        anchors.margins: -15
+        radius: 10
+        color: PelvaneThemesManager.connectADeviceRectBackgroud
+    }
+
     Text {
         id: message
         x: 60
@@ -55,7 +64,7 @@ Rectangle {
         font.pixelSize: 18
         font.family: PelvaneThemesManager.defaultMediumFontFamily
         font.weight: PelvaneThemesManager.defaultMediumFontWeight
-        color: PelvaneThemesManager.pelvaneG4Color
+        color: PelvaneThemesManager.connectAScreenTextColor
     }
 
     PelvaneIconButton {

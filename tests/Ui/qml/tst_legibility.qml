@@ -49,6 +49,8 @@ WindowTestCase {
 
     function cleanup() {
         closeOverlays()
+        if (Find.named(window.contentItem, "connectScreen").visible)
+            hideConnectScreen()
     }
 
     function test_selectedTileLabelReads() {
@@ -323,5 +325,165 @@ WindowTestCase {
         // The forward and the backward transitions.
         compare(Object.keys(headings).length, 2, Object.keys(headings).join(", "))
         mouseClick(Find.named(layout, "listTab0"))
+    }
+    // A text as the screen shows it over what lies under it (Contrast.drawnText): grabbed
+    // with the text and without it.
+    function drawn(text) {
+        var shown = grabImage(window.contentItem)
+        var opacity = text.opacity
+        text.opacity = 0
+        var hidden = grabImage(window.contentItem)
+        text.opacity = opacity
+        var corner = text.mapToItem(window.contentItem, 0, 0)
+        return Contrast.drawnText(shown, hidden, Qt.rect(corner.x, corner.y, text.width, text.height))
+    }
+
+    // The connect screen once more, its gradient painted.
+    function showConnectScreen() {
+        var screen = Find.named(window.contentItem, "connectScreen")
+        screen.visible = true
+        tryVerify(function () {
+            return screen.item !== null
+        })
+        var canvases = Find.all(screen.item, function (each) {
+            return each.available !== undefined && each.requestPaint !== undefined
+        })
+        verify(canvases.length > 0)
+        tryVerify(function () {
+            return canvases.every(function (canvas) {
+                return canvas.available
+            })
+        })
+        return screen.item
+    }
+
+    function hideConnectScreen() {
+        mouseMove(window.contentItem, 5, 5)
+        window.createConfigurationAction(0)
+        showMax()
+        showTab(0)
+    }
+
+    // The text in item that shows shown.
+    function textShowing(item, shown) {
+        return Find.first(item, function (each) {
+            return each.text === shown && each.visible && each.font !== undefined && each.contentWidth !== undefined
+        })
+    }
+
+    // A button's label on a tab page, once the page has come to rest in the window.
+    function buttonLabel(tab, name) {
+        showTab(tab)
+        var button = Find.named(window.contentItem, name)
+        var label = textShowing(button, button.btnText)
+        var last = -1
+        tryVerify(function () {
+            var y = label.mapToItem(window.contentItem, 0, 0).y
+            var still = y === last
+            last = y
+            return still && y >= 0 && y + label.height <= window.height
+        }, 5000, "the label stands at " + last)
+        return label
+    }
+
+    // Texts a user must read, each where it stands, in both themes: 4.5:1 at least against
+    // whatever lies under them, as drawn.
+    function test_textsRead_data() {
+        var tabs = [1, 2, 3].map(function (index) {
+            return {
+                "tag": "tab " + Strings.menuTabsText[index],
+                "open": function () {
+                    showTab(0)
+                    return textShowing(Find.named(window.contentItem, "tab" + index), Strings.menuTabsText[index])
+                }
+            }
+        })
+        return tabs.concat([{
+                                "tag": "the application page's New",
+                                "open": function () {
+                                    return buttonLabel(1, "newContextButton")
+                                }
+                            }, {
+                                "tag": "Check for updates",
+                                "open": function () {
+                                    return buttonLabel(3, "checkUpdatesButton")
+                                }
+                            }, {
+                                "tag": "Reset to factory settings",
+                                "open": function () {
+                                    return buttonLabel(3, "resetFactoryButton")
+                                }
+                            }, {
+                                "tag": "the captured key",
+                                "open": function () {
+                                    showTab(0)
+                                    var button = window.selectedProfileController.listMainButtons[0]
+                                    button.prepareForButtonEdit()
+                                    window.showButtonsActionsWindow(button)
+                                    button.editActionType = ButtonController.Action_TypeKeystroke
+                                    var field = Find.allNamed(window.contentItem, "keyField").filter(function (each) {
+                                        return each.visible
+                                    })[0]
+                                    field.currentKey = Qt.Key_A
+                                    return textShowing(field, "A")
+                                }
+                            }, {
+                                "tag": "the connect screen's message",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.connectADeviceTxt)
+                                },
+                            }, {
+                                "tag": "a hovered create tile",
+                                "open": function () {
+                                    var screen = showConnectScreen()
+                                    var tile = Find.named(screen, "createTilePicture").parent
+                                    mouseMove(tile, tile.width / 2, tile.height / 4)
+                                    var label = null
+                                    tryVerify(function () {
+                                        label = textShowing(tile, Strings.createAConfTxt)
+                                        return label !== null
+                                    })
+                                    return label
+                                }
+                            }])
+    }
+
+    function test_textsRead(data) {
+        var text = data.open()
+        verify(text && text.visible && text.text !== "")
+        var ratios = []
+        eachTheme(function (theme) {
+            ratios.push(Contrast.drawnRatio(drawn(text)))
+        })
+        ratios.forEach(function (ratio, theme) {
+            verify(ratio >= 4.5, "theme " + theme + ": " + ratio.toFixed(2) + ":1")
+        })
+    }
+
+    // The update interval's box stands out of the settings panel as a control does: its edge
+    // reads 3:1 at least against the panel.
+    function test_updateIntervalShowsItsBox() {
+        window.openSettingsWindow()
+        var combo = null
+        tryVerify(function () {
+            combo = Find.named(window.contentItem, "updateIntervalCombo")
+            return combo !== null && combo.visible
+        })
+        var edges = []
+        eachTheme(function (theme) {
+            var image = grabImage(window.contentItem)
+            var left = combo.mapToItem(window.contentItem, 0, combo.height / 2)
+            var x = Math.round(left.x)
+            var y = Math.round(left.y)
+            var panel = image.pixel(x - 4, y)
+            var edge = 1
+            for (var step = -1; step <= 2; ++step)
+                edge = Math.max(edge, Contrast.ratio(image.pixel(x + step, y), panel))
+            edges.push(edge)
+        })
+        window.hideSettingsWindow()
+        edges.forEach(function (edge, theme) {
+            verify(edge >= 3, "theme " + theme + ": " + edge.toFixed(2) + ":1")
+        })
     }
 }
