@@ -486,4 +486,83 @@ WindowTestCase {
             verify(edge >= 3, "theme " + theme + ": " + edge.toFixed(2) + ":1")
         })
     }
+
+    // The account popup's "Forgot your password?" is drawn in the grey of the popup's texts,
+    // not in a browser's link blue.
+    function test_forgotPasswordLinkInTheThemesColour() {
+        window.openLoginWindow()
+        var link = null
+        tryVerify(function () {
+            link = Find.named(window.contentItem, "forgotPasswordLink")
+            return link !== null && link.visible
+        })
+        var seen = []
+        eachTheme(function (theme) {
+            seen.push([drawn(link).colour, PelvaneThemesManager.descriptionGreyColor])
+        })
+        window.closeLoginWindow()
+        seen.forEach(function (colours, theme) {
+            var shown = colours[0], expected = colours[1]
+            var off = Math.max(Math.abs(shown.r - expected.r), Math.abs(shown.g - expected.g), Math.abs(shown.b - expected.b))
+            verify(off < 0.1, "theme " + theme + ": " + shown + " for " + expected)
+        })
+    }
+
+    function menuEntry(text) {
+        var entries = Find.all(window.contentItem, function (each) {
+            return each.text === text && each.visible && each.subMenu !== undefined
+        })
+        return entries.length > 0 ? entries[0] : null
+    }
+
+    // In the key list every entry, the ones that open a sub-menu too, is drawn alike.
+    function test_keyListEntriesAlike() {
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = ButtonController.Action_TypeKeystroke
+        mouseClick(Find.allNamed(window.contentItem, "keyListButton").filter(function (each) {
+            return each.visible
+        })[0])
+        var multimedia = null
+        tryVerify(function () {
+            multimedia = menuEntry(Strings.multimediaKeysLabel)
+            return multimedia !== null
+        })
+        mouseClick(multimedia)
+        var mail = null
+        tryVerify(function () {
+            mail = menuEntry(Strings.mailApplicationLabel)
+            return mail !== null
+        })
+        // Its neighbour in the sub-menu, and an entry of the menu above.
+        var others = [menuEntry(Strings.internetBrowserLabel), menuEntry(Strings.functionKeysLabel)]
+        others.forEach(function (entry) {
+            compare(entry.height, mail.height, entry.text)
+            compare(entry.contentItem.font.family, mail.contentItem.font.family, entry.text)
+            compare(entry.contentItem.font.pixelSize, mail.contentItem.font.pixelSize, entry.text)
+        })
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        window.hideButtonsActionsWindow()
+    }
+
+    // The four buttons under a macro's sequence show their labels in one size.
+    function test_macroButtonLabelsInOneSize() {
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = ButtonController.Action_RunMacro
+        var names = ["addGroupButton", "deleteGroupButton", "addStepButton", "removeStepButton"]
+        waitForRendering(window.contentItem)
+        var heights = names.map(function (name) {
+            return Find.named(window.contentItem, name).contentItem.paintedHeight
+        })
+        window.hideButtonsActionsWindow()
+        verify(heights.every(function (height) {
+            return Math.abs(height - heights[0]) < 0.5
+        }), names.map(function (name, index) {
+            return name + " " + heights[index]
+        }).join(", "))
+    }
 }
