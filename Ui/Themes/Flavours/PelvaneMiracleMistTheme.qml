@@ -76,7 +76,8 @@ Item {
             color: "#FFB199"
         }
     }
-    // Dark on the light panel that it stands on over the gradient.
+    // Dark: on the light panel of the message over the gradient, and on the gradient's light
+    // end under the website link and the notice.
     readonly property color connectAScreenTextColor: "#131C25"
     readonly property color subtitleColorConnectAScreen: "#E6224177"
     readonly property color toggleUnSelectedColor: "#dfdfdf"

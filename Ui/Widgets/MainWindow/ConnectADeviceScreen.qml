@@ -109,7 +109,7 @@ Rectangle {
         text: Strings.webSiteLabel
         url: Strings.webSiteUrl
         font.pixelSize: 14
-        normalColor: "white"
+        normalColor: PelvaneThemesManager.connectAScreenTextColor
         hoverColor: PelvaneThemesManager.productsSelectedBarBackgroundColor
     }
 
@@ -121,6 +121,6 @@ Rectangle {
         text: Strings.copyRightLabel
         font.pixelSize: 10
         font.family: PelvaneThemesManager.defaultNormalFontFamily
-        color: "white"
+        color: PelvaneThemesManager.connectAScreenTextColor
     }
 }

@@ -433,6 +433,16 @@ WindowTestCase {
                                     return textShowing(showConnectScreen(), Strings.connectADeviceTxt)
                                 },
                             }, {
+                                "tag": "the connect screen's website link",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.webSiteLabel)
+                                }
+                            }, {
+                                "tag": "the connect screen's notice",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.copyRightLabel)
+                                }
+                            }, {
                                 "tag": "a hovered create tile",
                                 "open": function () {
                                     var screen = showConnectScreen()
