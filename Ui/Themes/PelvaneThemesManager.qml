@@ -61,6 +61,7 @@ Item {
     readonly property color titleRedColor: theme.titleRedColor
     readonly property color focusMarkColor: theme.focusMarkColor
     readonly property color textOnTitleRedColor: theme.textOnTitleRedColor
+    readonly property color titleTextColor: theme.titleTextColor
     readonly property color subtitleColor: theme.subtitleColor
     readonly property color buttonTextColor: theme.buttonTextColor
     readonly property color checkBoxBorderColor: theme.checkBoxBorderColor

@@ -21,7 +21,7 @@ Item {
         }
     }
     readonly property color descriptionGreyColor: "#747474"
-    readonly property color companyInfoGreyColor: "#7f7f7f"
+    readonly property color companyInfoGreyColor: "#5c5c5c"
     readonly property color dropDownBackColor: "#dfdfdf"
     readonly property color dropDownBackColorAlt: "#dfdfdf"
     readonly property color dropShadowItemTab: "#ff000000"
@@ -32,6 +32,7 @@ Item {
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#2442b2"
     readonly property color titleRedColor: "#232b45"
+    readonly property color titleTextColor: "#232b45"
     // The ring around the control that has the keyboard: it stands out from white panels
     // and grey pages alike.
     readonly property color focusMarkColor: "#2442b2"
@@ -83,7 +84,7 @@ Item {
     readonly property color toggleUnSelectedColor: "#dfdfdf"
     readonly property color toggleSelectedColor: "#5883cf"
     readonly property color feedbackLinkNormalColor: "#131C25"
-    readonly property color feedbackLinkHoverColor: "#5893DE"
+    readonly property color feedbackLinkHoverColor: "#225fac"
     readonly property string feedbackIconNormal: "qrc:/Ui/Assets/Images/survey_black.png"
     readonly property string feedbackIconHover: "qrc:/Ui/Assets/Images/survey_blue.png"
     readonly property string profileIcon: "qrc:/Ui/Assets/Images/profile_white.png"

@@ -16,8 +16,8 @@ Item {
             color: "white"
         }
     }
-    readonly property color descriptionGreyColor: "#747474"
-    readonly property color companyInfoGreyColor: "#7f7f7f"
+    readonly property color descriptionGreyColor: "#666666"
+    readonly property color companyInfoGreyColor: "#5c5c5c"
     readonly property color dropDownBackColor: "#ffffff"
     readonly property color dropDownBackColorAlt: "#dfdfdf"
     readonly property color dropShadowItemTab: "#ffe0e0e0"
@@ -27,6 +27,8 @@ Item {
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#5893DE"
     readonly property color titleRedColor: "#5893DE"
+    // Titles and links in the blue of titleRedColor, dark enough to read on the pages.
+    readonly property color titleTextColor: "#225fac"
     // The ring around the control that has the keyboard: it stands out from white panels
     // and grey pages alike.
     readonly property color focusMarkColor: "#8016DD"
@@ -71,7 +73,7 @@ Item {
     readonly property color subtitleColorConnectAScreen: "#B2131C25"
     readonly property color toggleUnSelectedColor: "#D3D7DC"
     readonly property color toggleSelectedColor: "#5893DE"
-    readonly property color feedbackLinkNormalColor: "#5893DE"
+    readonly property color feedbackLinkNormalColor: "#225fac"
     readonly property color feedbackLinkHoverColor: "#131C25"
     readonly property string feedbackIconNormal: "qrc:/Ui/Assets/Images/survey_blue.png"
     readonly property string feedbackIconHover: "qrc:/Ui/Assets/Images/survey_black.png"

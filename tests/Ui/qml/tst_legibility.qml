@@ -15,6 +15,9 @@ WindowTestCase {
     name: "Legibility"
     when: windowShown
 
+    // The setting a test switched, to be set back.
+    property var keptSyncPermission: undefined
+
     function blend(over, opacity, under) {
         return Qt.rgba(over.r * opacity + under.r * (1 - opacity), over.g * opacity + under.g * (1 - opacity), over.b * opacity + under.b * (1 - opacity), 1)
     }
@@ -48,6 +51,9 @@ WindowTestCase {
     }
 
     function cleanup() {
+        if (keptSyncPermission !== undefined)
+            window.appController.configSyncPermission = keptSyncPermission
+        keptSyncPermission = undefined
         closeOverlays()
         if (Find.named(window.contentItem, "connectScreen").visible)
             hideConnectScreen()
@@ -371,19 +377,58 @@ WindowTestCase {
         })
     }
 
+    // Waits for a text to come to rest inside the window: a tab page slides in, one frame
+    // at a time, and a loaded machine may poll twice within one frame.
+    function atRest(text) {
+        var last = NaN
+        var calm = 0
+        tryVerify(function () {
+            var y = text.mapToItem(window.contentItem, 0, 0).y
+            calm = y === last ? calm + 1 : 0
+            last = y
+            return calm >= 5 && y >= 0 && y + text.height <= window.height
+        }, 10000, text.text + " stands at " + last)
+        return text
+    }
+
     // A button's label on a tab page, once the page has come to rest in the window.
     function buttonLabel(tab, name) {
         showTab(tab)
         var button = Find.named(window.contentItem, name)
-        var label = textShowing(button, button.btnText)
-        var last = -1
+        return atRest(textShowing(button, button.btnText))
+    }
+
+    // The text showing shown on a tab page, once the page has come to rest in the window,
+    // under the pointer when hovered.
+    function pageText(tab, shown, hovered) {
+        showTab(tab)
+        var page = Find.named(window.contentItem, ["globalSettingsPage", "applicationSpecificPage", "setUpPage", "aboutPage"][tab])
+        var text = null
         tryVerify(function () {
-            var y = label.mapToItem(window.contentItem, 0, 0).y
-            var still = y === last
-            last = y
-            return still && y >= 0 && y + label.height <= window.height
-        }, 5000, "the label stands at " + last)
-        return label
+            text = textShowing(page, shown)
+            return text !== null
+        })
+        atRest(text)
+        mouseMove(text, text.width / 2, text.height / 2)
+        if (!hovered)
+            mouseMove(window.contentItem, 5, 5)
+        return text
+    }
+
+    // The "ON" or "OFF" beside a switch of the settings, the switch set so.
+    function switchState(on) {
+        window.openSettingsWindow()
+        var toggle = null
+        tryVerify(function () {
+            toggle = Find.named(window.contentItem, "settingToggle_configSyncPermission")
+            return toggle !== null && toggle.visible
+        })
+        if (keptSyncPermission === undefined)
+            keptSyncPermission = window.appController.configSyncPermission
+        window.appController.configSyncPermission = on
+        var state = Find.named(toggle, "toggleState")
+        tryCompare(state, "text", on ? Strings.onLabel : Strings.offLabel)
+        return state
     }
 
     // Texts a user must read, each where it stands, in both themes: 4.5:1 at least against
@@ -454,6 +499,79 @@ WindowTestCase {
                                         return label !== null
                                     })
                                     return label
+                                }
+                            }, {
+                                "tag": "the About page's help line",
+                                "open": function () {
+                                    return pageText(3, Strings.hereToHelpLabel, false)
+                                }
+                            }, {
+                                "tag": "the About page's website link",
+                                "open": function () {
+                                    return pageText(3, Strings.webSiteLabelSupport, false)
+                                }
+                            }, {
+                                "tag": "the About page's feedback link",
+                                "open": function () {
+                                    return pageText(3, Strings.provideFeedbackLabel, false)
+                                }
+                            }, {
+                                "tag": "the About page's feedback link under the pointer",
+                                "open": function () {
+                                    return pageText(3, Strings.provideFeedbackLabel, true)
+                                }
+                            }, {
+                                "tag": "a page's title",
+                                "open": function () {
+                                    return pageText(3, Strings.troubleshootLabel, false)
+                                }
+                            }, {
+                                "tag": "a page's description",
+                                "open": function () {
+                                    return pageText(0, Strings.globalSettingsTabDescription, false)
+                                }
+                            }, {
+                                "tag": "the program's version",
+                                "open": function () {
+                                    showTab(3)
+                                    return pageText(3, Find.named(window.contentItem, "versionText").text, false)
+                                }
+                            }, {
+                                "tag": "the notice under the pages",
+                                "open": function () {
+                                    showTab(0)
+                                    return textShowing(window.contentItem, Strings.copyRightLabel)
+                                }
+                            }, {
+                                "tag": "Contact",
+                                "open": function () {
+                                    showTab(0)
+                                    return textShowing(window.contentItem, Strings.contactButtonLabel)
+                                }
+                            }, {
+                                "tag": "a hovered row's Click to edit",
+                                "open": function () {
+                                    // The page at rest first.
+                                    pageText(0, Strings.globalSettingsTabDescription, false)
+                                    var row = Find.allNamed(Find.named(globalRows(), "buttonsList"), "keybindItem").filter(function (each) {
+                                        var y = each.mapToItem(window.contentItem, 0, 0).y
+                                        return each.visible && y >= 0 && y + each.height <= window.height
+                                    })[1]
+                                    mouseMove(row, row.width / 2, row.height / 2)
+                                    tryVerify(function () {
+                                        return row.hovered
+                                    })
+                                    return textShowing(row, Strings.clickToEditText + "\u00a0\u00a0")
+                                }
+                            }, {
+                                "tag": "a switch's ON",
+                                "open": function () {
+                                    return switchState(true)
+                                }
+                            }, {
+                                "tag": "a switch's OFF",
+                                "open": function () {
+                                    return switchState(false)
                                 }
                             }])
     }
