@@ -18,10 +18,6 @@ WindowTestCase {
     // The setting a test switched, to be set back.
     property var keptSyncPermission: undefined
 
-    function blend(over, opacity, under) {
-        return Qt.rgba(over.r * opacity + under.r * (1 - opacity), over.g * opacity + under.g * (1 - opacity), over.b * opacity + under.b * (1 - opacity), 1)
-    }
-
     function globalRows() {
         var page = Find.named(window.contentItem, "globalLayoutLoader")
         tryVerify(function () {
@@ -57,27 +53,6 @@ WindowTestCase {
         closeOverlays()
         if (Find.named(window.contentItem, "connectScreen").visible)
             hideConnectScreen()
-    }
-
-    function test_selectedTileLabelReads() {
-        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
-            return label.parent.selected
-        })
-        compare(labels.length, 1)
-        var label = labels[0]
-        var veil = Find.allNamed(label.parent, "tileVeil")[0]
-        eachTheme(function (theme) {
-            var under = label.parent.color
-            var text = label.color
-            if (veil.visible) {
-                under = blend(veil.color, veil.opacity, under)
-                // A label under the veil is dimmed with its tile.
-                if (veil.z >= label.z)
-                    text = blend(veil.color, veil.opacity, text)
-            }
-            var ratio = Contrast.ratio(text, under)
-            verify(ratio >= 4.5, "theme " + theme + ": " + ratio.toFixed(2))
-        })
     }
 
     function test_applicationPageRowEndsAtTheMargin() {
@@ -415,6 +390,18 @@ WindowTestCase {
         return text
     }
 
+    // The label of the selected tile of the product bar, or of another, both dimmed: no
+    // controller is connected.
+    function tileLabel(selected) {
+        showTab(0)
+        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
+            return label.parent.selected === selected
+        })
+        verify(labels.length > 0)
+        verify(Find.allNamed(labels[0].parent, "tileVeil")[0].visible)
+        return labels[0]
+    }
+
     // The "ON" or "OFF" beside a switch of the settings, the switch set so.
     function switchState(on) {
         window.openSettingsWindow()
@@ -519,6 +506,16 @@ WindowTestCase {
                                 "tag": "the About page's feedback link under the pointer",
                                 "open": function () {
                                     return pageText(3, Strings.provideFeedbackLabel, true)
+                                }
+                            }, {
+                                "tag": "the selected tile's label",
+                                "open": function () {
+                                    return tileLabel(true)
+                                }
+                            }, {
+                                "tag": "a dimmed tile's label",
+                                "open": function () {
+                                    return tileLabel(false)
                                 }
                             }, {
                                 "tag": "a page's title",
