@@ -6,15 +6,21 @@ import "qrc:/Ui/Widgets/BaseWidgets"
 
 // The first screen: until a controller is connected, the user can create a configuration
 // for either model.
-Rectangle {
+Item {
     id: screen
 
-    radius: mainWindow.radius
-    color: PelvaneThemesManager.productsBarBackgroundColor
+    // The bar's colour until the gradient is painted, kept inside the gradient's edge: its
+    // own smoothed edge, under the gradient's, showed through the corners as a dark rim.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: mainWindow.radius - anchors.margins
+        color: PelvaneThemesManager.productsBarBackgroundColor
+    }
 
     GradientCanvas {
         anchors.fill: parent
-        radius: screen.radius
+        radius: mainWindow.radius
         start: Qt.point(0, 0)
         end: Qt.point(width, height)
         gradient: PelvaneThemesManager.connectAScreenBackGradient

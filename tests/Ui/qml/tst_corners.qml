@@ -75,6 +75,45 @@ WindowTestCase {
         })
     }
 
+    // How far a colour stands off the line from a to b: the largest channel's distance from
+    // the nearest mix of the two.
+    function offLine(colour, a, b) {
+        var position = Math.max(0, Math.min(1, along(colour, a, b)))
+        return Math.max.apply(null, ["r", "g", "b"].map(function (channel) {
+            return Math.abs(colour[channel] - (a[channel] + position * (b[channel] - a[channel])))
+        }))
+    }
+
+    // The connect screen's corners show its gradient over what lies beyond the window and
+    // nothing else: each pixel of a corner is a mix of the two, not darkened or greyed by a
+    // shape under the gradient whose edge shows through the gradient's own.
+    function test_connectScreenCornersShowOnlyTheGradient() {
+        var screen = Find.named(window.contentItem, "connectScreen")
+        verify(screen.visible)
+        var radius = Math.ceil(window.radius)
+        var corners = [[0, 0, 1, 1], [window.width - 1, 0, -1, 1], [0, window.height - 1, 1, -1], [window.width - 1, window.height - 1, -1, -1]]
+        eachTheme(function (theme) {
+            var image = grabImage(window.contentItem)
+            corners.forEach(function (corner) {
+                var outside = image.pixel(corner[0], corner[1])
+                var worst = 0, at = ""
+                for (var row = 0; row < radius; ++row) {
+                    var y = corner[1] + corner[3] * row
+                    var inside = image.pixel(corner[0] + corner[2] * radius, y)
+                    for (var step = 0; step < radius; ++step) {
+                        var x = corner[0] + corner[2] * step
+                        var off = offLine(image.pixel(x, y), outside, inside)
+                        if (off > worst) {
+                            worst = off
+                            at = x + ", " + y + ": " + image.pixel(x, y) + " between " + outside + " and " + inside
+                        }
+                    }
+                }
+                verify(worst < 0.03, "theme " + theme + ", " + (worst * 255).toFixed(0) + " levels off at " + at)
+            })
+        })
+    }
+
     function test_themeSwatchCorners() {
         showMax()
         closeStartUpAlerts()
