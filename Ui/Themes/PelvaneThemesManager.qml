@@ -82,6 +82,7 @@ Item {
     readonly property color btnDropShadowColor: theme.btnDropShadowColor
     readonly property color pelvaneG4Color: theme.pelvaneG4Color
     readonly property color pelvaneG3Color: theme.pelvaneG3Color
+    readonly property color placeholderTextColor: theme.placeholderTextColor
     readonly property color pelvaneG1Color: theme.pelvaneG1Color
     readonly property color pelvaneLinkColor: theme.pelvaneLinkColor
     readonly property color dropshadowColorPopupCloudTopWindow: theme.dropshadowColorPopupCloudTopWindow

@@ -58,6 +58,8 @@ Item {
     readonly property color btnDropShadowColor: "#77c0c0c0"
     readonly property color pelvaneG4Color: "#D3D7DC"
     readonly property color pelvaneG3Color: "#959EAB"
+    // An empty field's placeholder: pelvaneG3Color darkened to read on the white field.
+    readonly property color placeholderTextColor: "#5e6877"
     readonly property color pelvaneG1Color: "#555C63"
     readonly property color pelvaneLinkColor: "#004cff"
     readonly property color dropshadowColorPopupCloudTopWindow: "#ffa0a0a0"

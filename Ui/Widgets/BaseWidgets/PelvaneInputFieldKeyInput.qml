@@ -131,7 +131,7 @@ Rectangle {
         font.family: PelvaneThemesManager.defaultNormalFontFamily
         font.pixelSize: PelvaneThemesManager.controlFontSize
         text: field.keyText !== "" ? field.keyText : field.listening ? field.helpText : field.placeHolderText
-        color: field.keyText === "" ? (field.listening ? "black" : PelvaneThemesManager.pelvaneG3Color) : field.listening ? "white" : field.textColor
+        color: field.keyText === "" ? (field.listening ? "black" : PelvaneThemesManager.placeholderTextColor) : field.listening ? "white" : field.textColor
     }
 
     FocusMark {

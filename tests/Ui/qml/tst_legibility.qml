@@ -402,6 +402,18 @@ WindowTestCase {
         return labels[0]
     }
 
+    // The field named name of the editor's pane for an action type, on the first button.
+    function editorField(type, name) {
+        showTab(0)
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = type
+        return Find.allNamed(window.contentItem, name).filter(function (each) {
+            return each.visible
+        })[0]
+    }
+
     // The "ON" or "OFF" beside a switch of the settings, the switch set so.
     function switchState(on) {
         window.openSettingsWindow()
@@ -448,16 +460,21 @@ WindowTestCase {
                             }, {
                                 "tag": "the captured key",
                                 "open": function () {
-                                    showTab(0)
-                                    var button = window.selectedProfileController.listMainButtons[0]
-                                    button.prepareForButtonEdit()
-                                    window.showButtonsActionsWindow(button)
-                                    button.editActionType = ButtonController.Action_TypeKeystroke
-                                    var field = Find.allNamed(window.contentItem, "keyField").filter(function (each) {
-                                        return each.visible
-                                    })[0]
+                                    var field = editorField(ButtonController.Action_TypeKeystroke, "keyField")
                                     field.currentKey = Qt.Key_A
                                     return textShowing(field, "A")
+                                }
+                            }, {
+                                "tag": "an empty key field's placeholder",
+                                "open": function () {
+                                    var field = editorField(ButtonController.Action_TypeKeystroke, "keyField")
+                                    field.currentKey = 0
+                                    return textShowing(field, Strings.notAssignedLabel)
+                                }
+                            }, {
+                                "tag": "an empty text field's placeholder",
+                                "open": function () {
+                                    return textShowing(editorField(ButtonController.Action_TypeText, "commentField"), Strings.noneText)
                                 }
                             }, {
                                 "tag": "the connect screen's message",
