@@ -287,6 +287,8 @@ Window {
     Rectangle {
         id: background
         anchors.fill: parent
+        // Not under the connect screen, whose corners it would lighten.
+        visible: !connectScreen.visible
         radius: mainWindow.radius
         color: PelvaneThemesManager.mainBackgroundColor
 

@@ -70,6 +70,7 @@ Item {
                     objectName: "checkUpdatesButton"
                     height: 25
                     minWidth: 180
+                    btnTextSize: PelvaneThemesManager.controlFontSize
                     btnText: Strings.checkForUpdatesLabel
                     onPressed: page.updateDialogues.startCheck()
                 }
@@ -82,7 +83,7 @@ Item {
                 text: Strings.troubleshootLabel
                 font.pixelSize: 20
                 font.family: PelvaneThemesManager.defaultNormalFontFamily
-                color: PelvaneThemesManager.titleRedColor
+                color: PelvaneThemesManager.titleTextColor
             }
             Item {
                 width: 1
@@ -92,6 +93,7 @@ Item {
                 objectName: "resetFactoryButton"
                 height: 25
                 minWidth: 180
+                btnTextSize: PelvaneThemesManager.controlFontSize
                 btnText: Strings.resetToFactoryBtnLabel
                 onPressed: page.askResetToFactory()
             }
@@ -112,8 +114,8 @@ Item {
             text: Strings.hereToHelpLabel
             url: Strings.webSiteUrlSupport
             font.pixelSize: 20
-            normalColor: "#707070"
-            hoverColor: "#707070"
+            normalColor: PelvaneThemesManager.descriptionGreyColor
+            hoverColor: PelvaneThemesManager.descriptionGreyColor
         }
         HyperLinkText {
             text: Strings.webSiteLabelSupport

@@ -150,6 +150,7 @@ Item {
                     width: 100
                     height: 25
                     autoResize: false
+                    btnTextSize: PelvaneThemesManager.controlFontSize
                     btnText: Strings.newText
                     onPressed: mainWindow.showAddNewAppConfigurationContextWindow()
                 }
@@ -160,6 +161,7 @@ Item {
                     height: 25
                     autoResize: false
                     haveShadow: true
+                    btnTextSize: PelvaneThemesManager.controlFontSize
                     btnText: Strings.deleteText
                     disabled: !page.contextChosen
                     onPressed: page.askDelete()

@@ -11,5 +11,5 @@ Text {
     font.pixelSize: 20
     font.family: PelvaneThemesManager.defaultMediumFontFamily
     font.weight: PelvaneThemesManager.defaultMediumFontWeight
-    color: PelvaneThemesManager.titleRedColor
+    color: PelvaneThemesManager.titleTextColor
 }

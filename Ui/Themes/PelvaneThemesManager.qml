@@ -61,6 +61,7 @@ Item {
     readonly property color titleRedColor: theme.titleRedColor
     readonly property color focusMarkColor: theme.focusMarkColor
     readonly property color textOnTitleRedColor: theme.textOnTitleRedColor
+    readonly property color titleTextColor: theme.titleTextColor
     readonly property color subtitleColor: theme.subtitleColor
     readonly property color buttonTextColor: theme.buttonTextColor
     readonly property color checkBoxBorderColor: theme.checkBoxBorderColor
@@ -81,12 +82,14 @@ Item {
     readonly property color btnDropShadowColor: theme.btnDropShadowColor
     readonly property color pelvaneG4Color: theme.pelvaneG4Color
     readonly property color pelvaneG3Color: theme.pelvaneG3Color
+    readonly property color placeholderTextColor: theme.placeholderTextColor
     readonly property color pelvaneG1Color: theme.pelvaneG1Color
     readonly property color pelvaneLinkColor: theme.pelvaneLinkColor
     readonly property color dropshadowColorPopupCloudTopWindow: theme.dropshadowColorPopupCloudTopWindow
     readonly property color connectADeviceRectBackgroud: theme.connectADeviceRectBackgroud
     readonly property color connectADeviceRectBackgroudSelected: theme.connectADeviceRectBackgroudSelected
     readonly property Gradient connectAScreenBackGradient: theme.connectAScreenBackGradient
+    readonly property color connectAScreenTextColor: theme.connectAScreenTextColor
     readonly property color subtitleColorConnectAScreen: theme.subtitleColorConnectAScreen
     readonly property color toggleUnSelectedColor: theme.toggleUnSelectedColor
     readonly property color toggleSelectedColor: theme.toggleSelectedColor
@@ -104,6 +107,9 @@ Item {
     // Both font files register the family "Poppins"; the bold role is that family at bold
     // weight.
     readonly property int defaultFontSize: Qt.application.font.pixelSize
+    // The labels of the page's buttons and of the key field: the application font's 9 px
+    // draw strokes too thin to reach their colour.
+    readonly property int controlFontSize: 12
     readonly property string defaultNormalFontFamily: "Poppins"
     readonly property string defaultMediumFontFamily: "Poppins"
     readonly property int defaultMediumFontWeight: Font.Bold

@@ -15,7 +15,7 @@ Item {
     property string leftOptionText: Strings.dialModeToggleOption1
     property string rightOptionText: Strings.dialModeToggleOption2
     property color leftOptionColor: PelvaneThemesManager.pelvanePurpleColor
-    property color rightOptionColor: PelvaneThemesManager.titleRedColor
+    property color rightOptionColor: PelvaneThemesManager.titleTextColor
     property int currentItemHovered: -1
     property var buttonList: []
     property var buttonKeyNames: []

@@ -5,6 +5,8 @@
 #include <QtQuickTest>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "shared/prefs/ApplicationSettings.h"
 #include "shared/version/VersionStamp.h"
@@ -19,6 +21,18 @@
 #include "tests/ui/app/QtTestMain.h"
 #include "tests/ui/app/QtWarningWatch.h"
 
+namespace {
+
+std::optional<std::string> quickBackendAsked() {
+    const QByteArray asked = qgetenv("WHIRLEN_QML_TESTS_QUICK_BACKEND");
+    if (asked.isEmpty()) {
+        return std::nullopt;
+    }
+    return asked.toStdString();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QtTestSession session;
     XvfbServer xvfb("1920x1080x24");
@@ -29,7 +43,9 @@ int main(int argc, char** argv) {
     ScopedEnvironment display;
     display.set("DISPLAY", xvfb.display());
     display.set("QT_QPA_PLATFORM", "xcb");
-    display.unset("QT_QUICK_BACKEND");
+    // A run may ask for Qt Quick's software renderer, which the window draws with where OpenGL
+    // is only a software rasteriser; the back end of the shell the tests run in never leaks in.
+    display.setOrUnset("QT_QUICK_BACKEND", quickBackendAsked());
     // Before the program's managers, which take the services' addresses when first used.
     CloudFixture cloud;
     KeyListFixture keyList;

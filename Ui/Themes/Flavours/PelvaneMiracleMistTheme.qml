@@ -21,16 +21,18 @@ Item {
         }
     }
     readonly property color descriptionGreyColor: "#747474"
-    readonly property color companyInfoGreyColor: "#7f7f7f"
+    readonly property color companyInfoGreyColor: "#5c5c5c"
     readonly property color dropDownBackColor: "#dfdfdf"
     readonly property color dropDownBackColorAlt: "#dfdfdf"
     readonly property color dropShadowItemTab: "#ff000000"
     readonly property int dropShadowHOffsetItemTab: 1
     readonly property int dropShadowVOffsetItemTab: 2
-    readonly property color menuItemTabBg: "transparent"
+    // The tabs stand on a white veil over the gradient: no colour of text reads on all of it.
+    readonly property color menuItemTabBg: "#99ffffff"
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#2442b2"
     readonly property color titleRedColor: "#232b45"
+    readonly property color titleTextColor: "#232b45"
     // The ring around the control that has the keyboard: it stands out from white panels
     // and grey pages alike.
     readonly property color focusMarkColor: "#2442b2"
@@ -48,7 +50,7 @@ Item {
     readonly property color buttonTooltipPrimaryHoverTextColor: "#5893DE"
     readonly property color buttonTooltipSecundaryTextColor: "#737D88"
     readonly property color buttonTooltipSecundaryHoverTextColor: "#5893DE"
-    readonly property color tabsColorText: "#ffffff"
+    readonly property color tabsColorText: "#384B58"
     readonly property color tabsSelectedColorText: "#384B58"
     readonly property color textColorTabs: "#384B58"
     readonly property color disabledTextColor: "#E0E0E0"
@@ -56,6 +58,8 @@ Item {
     readonly property color btnDropShadowColor: "#77c0c0c0"
     readonly property color pelvaneG4Color: "#D3D7DC"
     readonly property color pelvaneG3Color: "#959EAB"
+    // An empty field's placeholder: pelvaneG3Color darkened to read on the white field.
+    readonly property color placeholderTextColor: "#5e6877"
     readonly property color pelvaneG1Color: "#555C63"
     readonly property color pelvaneLinkColor: "#004cff"
     readonly property color dropshadowColorPopupCloudTopWindow: "#ffa0a0a0"
@@ -75,11 +79,14 @@ Item {
             color: "#FFB199"
         }
     }
-    readonly property color subtitleColorConnectAScreen: "#D25883cf"
+    // Dark: on the light panel of the message over the gradient, and on the gradient's light
+    // end under the website link and the notice.
+    readonly property color connectAScreenTextColor: "#131C25"
+    readonly property color subtitleColorConnectAScreen: "#E6224177"
     readonly property color toggleUnSelectedColor: "#dfdfdf"
     readonly property color toggleSelectedColor: "#5883cf"
     readonly property color feedbackLinkNormalColor: "#131C25"
-    readonly property color feedbackLinkHoverColor: "#5893DE"
+    readonly property color feedbackLinkHoverColor: "#225fac"
     readonly property string feedbackIconNormal: "qrc:/Ui/Assets/Images/survey_black.png"
     readonly property string feedbackIconHover: "qrc:/Ui/Assets/Images/survey_blue.png"
     readonly property string profileIcon: "qrc:/Ui/Assets/Images/profile_white.png"

@@ -16,8 +16,8 @@ Item {
             color: "white"
         }
     }
-    readonly property color descriptionGreyColor: "#747474"
-    readonly property color companyInfoGreyColor: "#7f7f7f"
+    readonly property color descriptionGreyColor: "#666666"
+    readonly property color companyInfoGreyColor: "#5c5c5c"
     readonly property color dropDownBackColor: "#ffffff"
     readonly property color dropDownBackColorAlt: "#dfdfdf"
     readonly property color dropShadowItemTab: "#ffe0e0e0"
@@ -27,13 +27,15 @@ Item {
     readonly property color menuItemTabSelBg: "#ffffff"
     readonly property color selectedMenuItemTab: "#5893DE"
     readonly property color titleRedColor: "#5893DE"
+    // Titles and links in the blue of titleRedColor, dark enough to read on the pages.
+    readonly property color titleTextColor: "#225fac"
     // The ring around the control that has the keyboard: it stands out from white panels
     // and grey pages alike.
     readonly property color focusMarkColor: "#8016DD"
     // A text on a titleRedColor fill.
     readonly property color textOnTitleRedColor: "#131C25"
     readonly property color subtitleColor: "#131C25"
-    readonly property color buttonTextColor: "#818181"
+    readonly property color buttonTextColor: "#5c5c5c"
     readonly property color checkBoxBorderColor: "#707070"
     readonly property color sliderBackgroundColor: "#e0e0e0"
     readonly property color sliderValueColor: "#979797"
@@ -52,6 +54,8 @@ Item {
     readonly property color btnDropShadowColor: "#77c0c0c0"
     readonly property color pelvaneG4Color: "#D3D7DC"
     readonly property color pelvaneG3Color: "#959EAB"
+    // An empty field's placeholder: pelvaneG3Color darkened to read on the white field.
+    readonly property color placeholderTextColor: "#5e6877"
     readonly property color pelvaneG1Color: "#555C63"
     readonly property color pelvaneLinkColor: "#004cff"
     readonly property color dropshadowColorPopupCloudTopWindow: "#ffa0a0a0"
@@ -67,10 +71,11 @@ Item {
             color: "#131C25"
         }
     }
+    readonly property color connectAScreenTextColor: "#D3D7DC"
     readonly property color subtitleColorConnectAScreen: "#B2131C25"
     readonly property color toggleUnSelectedColor: "#D3D7DC"
     readonly property color toggleSelectedColor: "#5893DE"
-    readonly property color feedbackLinkNormalColor: "#5893DE"
+    readonly property color feedbackLinkNormalColor: "#225fac"
     readonly property color feedbackLinkHoverColor: "#131C25"
     readonly property string feedbackIconNormal: "qrc:/Ui/Assets/Images/survey_blue.png"
     readonly property string feedbackIconHover: "qrc:/Ui/Assets/Images/survey_black.png"

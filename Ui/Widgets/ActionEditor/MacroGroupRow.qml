@@ -67,7 +67,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             opacity: 0.3
-            color: groupRow.selected ? "white" : PelvaneThemesManager.titleRedColor
+            color: groupRow.selected ? "white" : PelvaneThemesManager.titleTextColor
         }
 
         Column {

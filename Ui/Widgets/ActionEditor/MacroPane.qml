@@ -16,6 +16,15 @@ Column {
     property int selectedGroupIndex: -1
     property QtObject selectedStep: null
     readonly property QtObject selectedGroup: currentMacro && selectedGroupIndex >= 0 ? currentMacro.listMacroGroupControllers[selectedGroupIndex] ?? null : null
+    // The four buttons under the sequence label in one size, the largest at which each label
+    // fits: shrunk each to its own width, they read as four sizes side by side.
+    readonly property real groupLabelPointSize: {
+        var widest = Math.max(groupLabels.advanceWidth(Strings.addGroupText), groupLabels.advanceWidth(Strings.delGroupText), groupLabels.advanceWidth(Strings.addActionText), groupLabels.advanceWidth(Strings.removeActionText))
+        // A pixel to spare, and quarter points: a label that misses its width by a fraction
+        // shrinks further on its own.
+        var fitting = groupLabels.font.pointSize * Math.min(1, (addGroupButton.availableWidth - 2) / widest)
+        return Math.floor(fitting * 4) / 4
+    }
 
     // A refusal shown over everything, the input alert (if any) staying open beneath.
     function refuse(title) {
@@ -209,6 +218,7 @@ Column {
         width: parent.width
         spacing: 10
         GroupButton {
+            id: addGroupButton
             objectName: "addGroupButton"
             text: Strings.addGroupText
             disabled: !pane.currentMacro
@@ -248,5 +258,12 @@ Column {
     component GroupButton: PelvaneActionButton {
         width: (pane.width - 30) / 4
         height: 24
+        labelPointSize: pane.groupLabelPointSize
+    }
+
+    FontMetrics {
+        id: groupLabels
+        font.family: PelvaneThemesManager.defaultNormalFontFamily
+        font.pointSize: 10
     }
 }

@@ -132,7 +132,7 @@ Rectangle {
             Accessible.onPressAction: item.clicked()
             textFormat: Text.PlainText
             text: item.hovered ? Strings.clickToEditText + "\u00a0\u00a0" : Strings.editText
-            color: item.hovered ? PelvaneThemesManager.titleRedColor : item.textColor
+            color: item.hovered ? PelvaneThemesManager.titleTextColor : item.textColor
             font.pixelSize: 10
             font.family: PelvaneThemesManager.defaultNormalFontFamily
             font.bold: item.hovered

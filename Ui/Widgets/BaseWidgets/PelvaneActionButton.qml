@@ -26,6 +26,8 @@ AbstractButton {
     property bool forceShowBorderOnPress: false
     property ButtonGroup actionGroup: null
     property real radius: 7
+    // The label's size, down from which it shrinks to fit.
+    property real labelPointSize: 10
     readonly property bool shownPressed: forcePressed || (isToggle && checked) || pressed
 
     enabled: !disabled
@@ -61,7 +63,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
-        font.pointSize: 10
+        font.pointSize: button.labelPointSize
         minimumPointSize: 5
         font.family: button.disabled ? button.disabledFontFamily : button.shownPressed ? button.pressedFontFamily : button.hovered ? button.hoverFontFamily : button.normalFontFamily
         color: button.disabled ? button.disabledTextColor : button.shownPressed ? button.pressedTextColor : button.hovered ? button.hoverTextColor : button.normalTextColor

@@ -14,6 +14,11 @@ Menu {
 
     implicitWidth: 200
 
+    // The entries that open a sub-menu, which the menu makes itself, look as the others do.
+    delegate: PelvaneActionMenuItem {
+        menuItemHeight: menu.contentItemHeight
+    }
+
     Instantiator {
         model: menu.model
         delegate: PelvaneActionMenuItem {

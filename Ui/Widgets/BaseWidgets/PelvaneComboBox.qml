@@ -13,9 +13,15 @@ ComboBox {
 
     implicitHeight: 30
     font.family: PelvaneThemesManager.defaultNormalFontFamily
+    font.pixelSize: PelvaneThemesManager.controlFontSize
 
+    // Framed as the input fields are, so that it reads as a control on a panel of its own
+    // colour.
     background: Rectangle {
+        radius: 7
         color: combo.backgroundColor !== "" ? combo.backgroundColor : PelvaneThemesManager.dropDownBackColor
+        border.width: 1
+        border.color: PelvaneThemesManager.checkBoxBorderColor
     }
 
     contentItem: Text {
@@ -83,6 +89,6 @@ ComboBox {
     }
 
     FocusMark {
-        cornerRadius: 0
+        cornerRadius: 7
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     property alias inputText: input.text
     property int maxSize: 32767
     property color textColor: PelvaneThemesManager.buttonTextColor
-    property color placeHolderColor: PelvaneThemesManager.pelvaneG3Color
+    property color placeHolderColor: PelvaneThemesManager.placeholderTextColor
     property color borderColor: PelvaneThemesManager.checkBoxBorderColor
     property color disabledColor: PelvaneThemesManager.pelvaneG4Color
     readonly property alias inputItem: input

@@ -17,7 +17,8 @@ Rectangle {
     property QtObject appController: null
     property color textColor: PelvaneThemesManager.buttonTextColor
     property color focusColor: PelvaneThemesManager.pelvaneG1Color
-    property color normalColor: PelvaneThemesManager.pelvaneG4Color
+    // Waiting, a field as the input fields are: white, framed, its key in the text colour.
+    property color normalColor: "white"
     readonly property string keyText: currentKey === 0 ? "" : Strings.getKeyStrFromKeyCode(currentKey) || (appController ? appController.getKeyStrFromQtKeyCode(currentKey) : "")
     readonly property int keypadOffset: 86
     // The key code that macOS reports for the keypad's Clear (Num Lock) key.
@@ -61,8 +62,8 @@ Rectangle {
     implicitHeight: 30
     radius: 7
     color: listening ? focusColor : normalColor
-    border.width: listening ? 1 : 0
-    border.color: "white"
+    border.width: 1
+    border.color: listening ? "white" : PelvaneThemesManager.checkBoxBorderColor
     activeFocusOnTab: true
     // For assistive technology a read-only field that reads its key, or what it asks for;
     // pressing it gives it the keys.
@@ -128,8 +129,9 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.family: PelvaneThemesManager.defaultNormalFontFamily
+        font.pixelSize: PelvaneThemesManager.controlFontSize
         text: field.keyText !== "" ? field.keyText : field.listening ? field.helpText : field.placeHolderText
-        color: field.keyText === "" ? (field.listening ? "black" : PelvaneThemesManager.pelvaneG3Color) : field.listening ? "white" : field.textColor
+        color: field.keyText === "" ? (field.listening ? "black" : PelvaneThemesManager.placeholderTextColor) : field.listening ? "white" : field.textColor
     }
 
     FocusMark {

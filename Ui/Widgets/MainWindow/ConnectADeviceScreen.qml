@@ -6,15 +6,21 @@ import "qrc:/Ui/Widgets/BaseWidgets"
 
 // The first screen: until a controller is connected, the user can create a configuration
 // for either model.
-Rectangle {
+Item {
     id: screen
 
-    radius: mainWindow.radius
-    color: PelvaneThemesManager.productsBarBackgroundColor
+    // The bar's colour until the gradient is painted, kept inside the gradient's edge: its
+    // own smoothed edge, under the gradient's, showed through the corners as a dark rim.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: mainWindow.radius - anchors.margins
+        color: PelvaneThemesManager.productsBarBackgroundColor
+    }
 
     GradientCanvas {
         anchors.fill: parent
-        radius: screen.radius
+        radius: mainWindow.radius
         start: Qt.point(0, 0)
         end: Qt.point(width, height)
         gradient: PelvaneThemesManager.connectAScreenBackGradient
@@ -45,6 +51,15 @@ Rectangle {
         }
     }
 
+    // The message stands on a panel of the tiles' colour: no colour of text reads on every
+    // part of a gradient from dark to light blue.
+    Rectangle {
+        anchors.fill: message
+        anchors.margins: -15
+        radius: 10
+        color: PelvaneThemesManager.connectADeviceRectBackgroud
+    }
+
     Text {
         id: message
         x: 60
@@ -55,7 +70,7 @@ Rectangle {
         font.pixelSize: 18
         font.family: PelvaneThemesManager.defaultMediumFontFamily
         font.weight: PelvaneThemesManager.defaultMediumFontWeight
-        color: PelvaneThemesManager.pelvaneG4Color
+        color: PelvaneThemesManager.connectAScreenTextColor
     }
 
     PelvaneIconButton {
@@ -100,7 +115,7 @@ Rectangle {
         text: Strings.webSiteLabel
         url: Strings.webSiteUrl
         font.pixelSize: 14
-        normalColor: "white"
+        normalColor: PelvaneThemesManager.connectAScreenTextColor
         hoverColor: PelvaneThemesManager.productsSelectedBarBackgroundColor
     }
 
@@ -112,6 +127,6 @@ Rectangle {
         text: Strings.copyRightLabel
         font.pixelSize: 10
         font.family: PelvaneThemesManager.defaultNormalFontFamily
-        color: "white"
+        color: PelvaneThemesManager.connectAScreenTextColor
     }
 }

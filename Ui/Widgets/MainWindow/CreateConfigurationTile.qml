@@ -31,8 +31,8 @@ Rectangle {
         width: parent.width
         height: parent.height / 2
         radius: 10
+        // The band's colour carries its see-through part, so that the label reads on it.
         color: PelvaneThemesManager.subtitleColorConnectAScreen
-        opacity: 0.7
     }
 
     Text {

@@ -120,6 +120,6 @@ NoticeFrame {
         width: parent.width
         font.pixelSize: 11
         font.family: PelvaneThemesManager.defaultNormalFontFamily
-        color: PelvaneThemesManager.titleRedColor
+        color: PelvaneThemesManager.titleTextColor
     }
 }

@@ -170,10 +170,17 @@ NoticeFrame {
         Text {
             objectName: "forgotPasswordLink"
             text: "<a href=\"reset\">" + Strings.forgotPass + "</a>"
-            textFormat: Text.RichText
+            // Styled text: a rich text's links take the palette's colour, not linkColor. In the
+            // grey of the popup's texts, darker under the pointer as its other links.
+            textFormat: Text.StyledText
             font.pixelSize: 12
             font.family: PelvaneThemesManager.defaultNormalFontFamily
+            linkColor: forgotHover.hovered ? PelvaneThemesManager.subtitleColor : PelvaneThemesManager.descriptionGreyColor
             onLinkActivated: popup.authController.resetPass()
+            HoverHandler {
+                id: forgotHover
+                cursorShape: Qt.PointingHandCursor
+            }
         }
         Row {
             spacing: 10

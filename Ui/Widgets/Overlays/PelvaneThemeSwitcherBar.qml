@@ -86,36 +86,33 @@ KeyScope {
 
             Repeater {
                 model: Strings.availableThemesNames
-                delegate: Rectangle {
+                delegate: Item {
                     id: row
                     required property int index
                     required property string modelData
                     readonly property var swatch: PelvaneThemesManager.availableThemesColors[index]
+                    readonly property real radius: 5
                     objectName: "themeRow" + index
                     width: themes.width
                     height: bar.rowHeight
-                    radius: 5
-                    color: "white"
                     focus: index === PelvaneThemesManager.currentThemeIndex
                     activeFocusOnTab: true
                     Keys.onSpacePressed: bar.choose(index)
                     Keys.onReturnPressed: bar.choose(index)
-                    gradient: Gradient {
-                        orientation: row.swatch.end.x - row.swatch.start.x >= row.swatch.end.y - row.swatch.start.y ? Gradient.Horizontal : Gradient.Vertical
-                        GradientStop {
-                            position: 0
-                            color: row.swatch.gradients[0].color
-                        }
-                        GradientStop {
-                            position: row.swatch.gradients.length > 2 ? row.swatch.gradients[1].pos : 0.5
-                            color: row.swatch.gradients.length > 2 ? row.swatch.gradients[1].color : row.swatch.gradients[0].color
-                        }
-                        GradientStop {
-                            position: 1
-                            color: row.swatch.gradients[row.swatch.gradients.length - 1].color
-                        }
-                    }
 
+                    // The swatch's line, from its start to its end in the row's own size.
+                    GradientCanvas {
+                        anchors.fill: parent
+                        radius: row.radius
+                        start: Qt.point(row.swatch.start.x * width, row.swatch.start.y * height)
+                        end: Qt.point(row.swatch.end.x * width, row.swatch.end.y * height)
+                        stops: row.swatch.gradients.map(function (stop) {
+                            return {
+                                "position": stop.pos,
+                                "color": stop.color
+                            }
+                        })
+                    }
                     Text {
                         anchors.centerIn: parent
                         text: (row.index === PelvaneThemesManager.currentThemeIndex ? "> " : "") + row.modelData

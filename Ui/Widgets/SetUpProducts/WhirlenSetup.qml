@@ -30,7 +30,7 @@ Flickable {
             font.pixelSize: 20
             font.family: PelvaneThemesManager.defaultMediumFontFamily
             font.weight: PelvaneThemesManager.defaultMediumFontWeight
-            color: PelvaneThemesManager.titleRedColor
+            color: PelvaneThemesManager.titleTextColor
         }
         Item {
             width: 1
@@ -41,7 +41,7 @@ Flickable {
             text: Strings.visitOurSiteLabel
             font.pixelSize: 17
             font.family: PelvaneThemesManager.defaultNormalFontFamily
-            color: "#707070"
+            color: PelvaneThemesManager.descriptionGreyColor
         }
         HyperLinkText {
             objectName: "supportLink"
@@ -82,7 +82,7 @@ Flickable {
                     font.pointSize: 10
                     minimumPointSize: 5
                     font.family: PelvaneThemesManager.defaultNormalFontFamily
-                    color: PelvaneThemesManager.titleRedColor
+                    color: PelvaneThemesManager.titleTextColor
                 }
                 Image {
                     objectName: "userGuideImage"

@@ -15,9 +15,8 @@ WindowTestCase {
     name: "Legibility"
     when: windowShown
 
-    function blend(over, opacity, under) {
-        return Qt.rgba(over.r * opacity + under.r * (1 - opacity), over.g * opacity + under.g * (1 - opacity), over.b * opacity + under.b * (1 - opacity), 1)
-    }
+    // The setting a test switched, to be set back.
+    property var keptSyncPermission: undefined
 
     function globalRows() {
         var page = Find.named(window.contentItem, "globalLayoutLoader")
@@ -48,28 +47,12 @@ WindowTestCase {
     }
 
     function cleanup() {
+        if (keptSyncPermission !== undefined)
+            window.appController.configSyncPermission = keptSyncPermission
+        keptSyncPermission = undefined
         closeOverlays()
-    }
-
-    function test_selectedTileLabelReads() {
-        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
-            return label.parent.selected
-        })
-        compare(labels.length, 1)
-        var label = labels[0]
-        var veil = Find.allNamed(label.parent, "tileVeil")[0]
-        eachTheme(function (theme) {
-            var under = label.parent.color
-            var text = label.color
-            if (veil.visible) {
-                under = blend(veil.color, veil.opacity, under)
-                // A label under the veil is dimmed with its tile.
-                if (veil.z >= label.z)
-                    text = blend(veil.color, veil.opacity, text)
-            }
-            var ratio = Contrast.ratio(text, under)
-            verify(ratio >= 4.5, "theme " + theme + ": " + ratio.toFixed(2))
-        })
+        if (Find.named(window.contentItem, "connectScreen").visible)
+            hideConnectScreen()
     }
 
     function test_applicationPageRowEndsAtTheMargin() {
@@ -323,5 +306,405 @@ WindowTestCase {
         // The forward and the backward transitions.
         compare(Object.keys(headings).length, 2, Object.keys(headings).join(", "))
         mouseClick(Find.named(layout, "listTab0"))
+    }
+    // A text as the screen shows it over what lies under it (Contrast.drawnText): grabbed
+    // with the text and without it.
+    function drawn(text) {
+        var shown = grabImage(window.contentItem)
+        var opacity = text.opacity
+        text.opacity = 0
+        var hidden = grabImage(window.contentItem)
+        text.opacity = opacity
+        var corner = text.mapToItem(window.contentItem, 0, 0)
+        return Contrast.drawnText(shown, hidden, Qt.rect(corner.x, corner.y, text.width, text.height))
+    }
+
+    // The connect screen once more, its gradient painted.
+    function showConnectScreen() {
+        var screen = Find.named(window.contentItem, "connectScreen")
+        screen.visible = true
+        tryVerify(function () {
+            return screen.item !== null
+        })
+        var canvases = Find.all(screen.item, function (each) {
+            return each.available !== undefined && each.requestPaint !== undefined
+        })
+        verify(canvases.length > 0)
+        tryVerify(function () {
+            return canvases.every(function (canvas) {
+                return canvas.available
+            })
+        })
+        return screen.item
+    }
+
+    function hideConnectScreen() {
+        mouseMove(window.contentItem, 5, 5)
+        window.createConfigurationAction(0)
+        showMax()
+        showTab(0)
+    }
+
+    // The text in item that shows shown.
+    function textShowing(item, shown) {
+        return Find.first(item, function (each) {
+            return each.text === shown && each.visible && each.font !== undefined && each.contentWidth !== undefined
+        })
+    }
+
+    // Waits for a text to come to rest inside the window: a tab page slides in, one frame
+    // at a time, and a loaded machine may poll twice within one frame.
+    function atRest(text) {
+        var last = NaN
+        var calm = 0
+        tryVerify(function () {
+            var y = text.mapToItem(window.contentItem, 0, 0).y
+            calm = y === last ? calm + 1 : 0
+            last = y
+            return calm >= 5 && y >= 0 && y + text.height <= window.height
+        }, 10000, text.text + " stands at " + last)
+        return text
+    }
+
+    // A button's label on a tab page, once the page has come to rest in the window.
+    function buttonLabel(tab, name) {
+        showTab(tab)
+        var button = Find.named(window.contentItem, name)
+        return atRest(textShowing(button, button.btnText))
+    }
+
+    // The text showing shown on a tab page, once the page has come to rest in the window,
+    // under the pointer when hovered.
+    function pageText(tab, shown, hovered) {
+        showTab(tab)
+        var page = Find.named(window.contentItem, ["globalSettingsPage", "applicationSpecificPage", "setUpPage", "aboutPage"][tab])
+        var text = null
+        tryVerify(function () {
+            text = textShowing(page, shown)
+            return text !== null
+        })
+        atRest(text)
+        mouseMove(text, text.width / 2, text.height / 2)
+        if (!hovered)
+            mouseMove(window.contentItem, 5, 5)
+        return text
+    }
+
+    // The label of the selected tile of the product bar, or of another, both dimmed: no
+    // controller is connected.
+    function tileLabel(selected) {
+        showTab(0)
+        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
+            return label.parent.selected === selected
+        })
+        verify(labels.length > 0)
+        verify(Find.allNamed(labels[0].parent, "tileVeil")[0].visible)
+        return labels[0]
+    }
+
+    // The field named name of the editor's pane for an action type, on the first button.
+    function editorField(type, name) {
+        showTab(0)
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = type
+        return Find.allNamed(window.contentItem, name).filter(function (each) {
+            return each.visible
+        })[0]
+    }
+
+    // The "ON" or "OFF" beside a switch of the settings, the switch set so.
+    function switchState(on) {
+        window.openSettingsWindow()
+        var toggle = null
+        tryVerify(function () {
+            toggle = Find.named(window.contentItem, "settingToggle_configSyncPermission")
+            return toggle !== null && toggle.visible
+        })
+        if (keptSyncPermission === undefined)
+            keptSyncPermission = window.appController.configSyncPermission
+        window.appController.configSyncPermission = on
+        var state = Find.named(toggle, "toggleState")
+        tryCompare(state, "text", on ? Strings.onLabel : Strings.offLabel)
+        return state
+    }
+
+    // Texts a user must read, each where it stands, in both themes: 4.5:1 at least against
+    // whatever lies under them, as drawn.
+    function test_textsRead_data() {
+        var tabs = [1, 2, 3].map(function (index) {
+            return {
+                "tag": "tab " + Strings.menuTabsText[index],
+                "open": function () {
+                    showTab(0)
+                    return textShowing(Find.named(window.contentItem, "tab" + index), Strings.menuTabsText[index])
+                }
+            }
+        })
+        return tabs.concat([{
+                                "tag": "the application page's New",
+                                "open": function () {
+                                    return buttonLabel(1, "newContextButton")
+                                }
+                            }, {
+                                "tag": "Check for updates",
+                                "open": function () {
+                                    return buttonLabel(3, "checkUpdatesButton")
+                                }
+                            }, {
+                                "tag": "Reset to factory settings",
+                                "open": function () {
+                                    return buttonLabel(3, "resetFactoryButton")
+                                }
+                            }, {
+                                "tag": "the captured key",
+                                "open": function () {
+                                    var field = editorField(ButtonController.Action_TypeKeystroke, "keyField")
+                                    field.currentKey = Qt.Key_A
+                                    return textShowing(field, "A")
+                                }
+                            }, {
+                                "tag": "an empty key field's placeholder",
+                                "open": function () {
+                                    var field = editorField(ButtonController.Action_TypeKeystroke, "keyField")
+                                    field.currentKey = 0
+                                    return textShowing(field, Strings.notAssignedLabel)
+                                }
+                            }, {
+                                "tag": "an empty text field's placeholder",
+                                "open": function () {
+                                    return textShowing(editorField(ButtonController.Action_TypeText, "commentField"), Strings.noneText)
+                                }
+                            }, {
+                                "tag": "the connect screen's message",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.connectADeviceTxt)
+                                },
+                            }, {
+                                "tag": "the connect screen's website link",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.webSiteLabel)
+                                }
+                            }, {
+                                "tag": "the connect screen's notice",
+                                "open": function () {
+                                    return textShowing(showConnectScreen(), Strings.copyRightLabel)
+                                }
+                            }, {
+                                "tag": "a hovered create tile",
+                                "open": function () {
+                                    var screen = showConnectScreen()
+                                    var tile = Find.named(screen, "createTilePicture").parent
+                                    mouseMove(tile, tile.width / 2, tile.height / 4)
+                                    var label = null
+                                    tryVerify(function () {
+                                        label = textShowing(tile, Strings.createAConfTxt)
+                                        return label !== null
+                                    })
+                                    return label
+                                }
+                            }, {
+                                "tag": "the About page's help line",
+                                "open": function () {
+                                    return pageText(3, Strings.hereToHelpLabel, false)
+                                }
+                            }, {
+                                "tag": "the About page's website link",
+                                "open": function () {
+                                    return pageText(3, Strings.webSiteLabelSupport, false)
+                                }
+                            }, {
+                                "tag": "the About page's feedback link",
+                                "open": function () {
+                                    return pageText(3, Strings.provideFeedbackLabel, false)
+                                }
+                            }, {
+                                "tag": "the About page's feedback link under the pointer",
+                                "open": function () {
+                                    return pageText(3, Strings.provideFeedbackLabel, true)
+                                }
+                            }, {
+                                "tag": "the selected tile's label",
+                                "open": function () {
+                                    return tileLabel(true)
+                                }
+                            }, {
+                                "tag": "a dimmed tile's label",
+                                "open": function () {
+                                    return tileLabel(false)
+                                }
+                            }, {
+                                "tag": "a page's title",
+                                "open": function () {
+                                    return pageText(3, Strings.troubleshootLabel, false)
+                                }
+                            }, {
+                                "tag": "a page's description",
+                                "open": function () {
+                                    return pageText(0, Strings.globalSettingsTabDescription, false)
+                                }
+                            }, {
+                                "tag": "the program's version",
+                                "open": function () {
+                                    showTab(3)
+                                    return pageText(3, Find.named(window.contentItem, "versionText").text, false)
+                                }
+                            }, {
+                                "tag": "the notice under the pages",
+                                "open": function () {
+                                    showTab(0)
+                                    return textShowing(window.contentItem, Strings.copyRightLabel)
+                                }
+                            }, {
+                                "tag": "Contact",
+                                "open": function () {
+                                    showTab(0)
+                                    return textShowing(window.contentItem, Strings.contactButtonLabel)
+                                }
+                            }, {
+                                "tag": "a hovered row's Click to edit",
+                                "open": function () {
+                                    // The page at rest first.
+                                    pageText(0, Strings.globalSettingsTabDescription, false)
+                                    var row = Find.allNamed(Find.named(globalRows(), "buttonsList"), "keybindItem").filter(function (each) {
+                                        var y = each.mapToItem(window.contentItem, 0, 0).y
+                                        return each.visible && y >= 0 && y + each.height <= window.height
+                                    })[1]
+                                    mouseMove(row, row.width / 2, row.height / 2)
+                                    tryVerify(function () {
+                                        return row.hovered
+                                    })
+                                    return textShowing(row, Strings.clickToEditText + "\u00a0\u00a0")
+                                }
+                            }, {
+                                "tag": "a switch's ON",
+                                "open": function () {
+                                    return switchState(true)
+                                }
+                            }, {
+                                "tag": "a switch's OFF",
+                                "open": function () {
+                                    return switchState(false)
+                                }
+                            }])
+    }
+
+    function test_textsRead(data) {
+        var text = data.open()
+        verify(text && text.visible && text.text !== "")
+        var ratios = []
+        eachTheme(function (theme) {
+            ratios.push(Contrast.drawnRatio(drawn(text)))
+        })
+        ratios.forEach(function (ratio, theme) {
+            verify(ratio >= 4.5, "theme " + theme + ": " + ratio.toFixed(2) + ":1")
+        })
+    }
+
+    // The update interval's box stands out of the settings panel as a control does: its edge
+    // reads 3:1 at least against the panel.
+    function test_updateIntervalShowsItsBox() {
+        window.openSettingsWindow()
+        var combo = null
+        tryVerify(function () {
+            combo = Find.named(window.contentItem, "updateIntervalCombo")
+            return combo !== null && combo.visible
+        })
+        var edges = []
+        eachTheme(function (theme) {
+            var image = grabImage(window.contentItem)
+            var left = combo.mapToItem(window.contentItem, 0, combo.height / 2)
+            var x = Math.round(left.x)
+            var y = Math.round(left.y)
+            var panel = image.pixel(x - 4, y)
+            var edge = 1
+            for (var step = -1; step <= 2; ++step)
+                edge = Math.max(edge, Contrast.ratio(image.pixel(x + step, y), panel))
+            edges.push(edge)
+        })
+        window.hideSettingsWindow()
+        edges.forEach(function (edge, theme) {
+            verify(edge >= 3, "theme " + theme + ": " + edge.toFixed(2) + ":1")
+        })
+    }
+
+    // The account popup's "Forgot your password?" is drawn in the grey of the popup's texts,
+    // not in a browser's link blue.
+    function test_forgotPasswordLinkInTheThemesColour() {
+        window.openLoginWindow()
+        var link = null
+        tryVerify(function () {
+            link = Find.named(window.contentItem, "forgotPasswordLink")
+            return link !== null && link.visible
+        })
+        var seen = []
+        eachTheme(function (theme) {
+            seen.push([drawn(link).colour, PelvaneThemesManager.descriptionGreyColor])
+        })
+        window.closeLoginWindow()
+        seen.forEach(function (colours, theme) {
+            var shown = colours[0], expected = colours[1]
+            var off = Math.max(Math.abs(shown.r - expected.r), Math.abs(shown.g - expected.g), Math.abs(shown.b - expected.b))
+            verify(off < 0.1, "theme " + theme + ": " + shown + " for " + expected)
+        })
+    }
+
+    function menuEntry(text) {
+        var entries = Find.all(window.contentItem, function (each) {
+            return each.text === text && each.visible && each.subMenu !== undefined
+        })
+        return entries.length > 0 ? entries[0] : null
+    }
+
+    // In the key list every entry, the ones that open a sub-menu too, is drawn alike.
+    function test_keyListEntriesAlike() {
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = ButtonController.Action_TypeKeystroke
+        mouseClick(Find.allNamed(window.contentItem, "keyListButton").filter(function (each) {
+            return each.visible
+        })[0])
+        var multimedia = null
+        tryVerify(function () {
+            multimedia = menuEntry(Strings.multimediaKeysLabel)
+            return multimedia !== null
+        })
+        mouseClick(multimedia)
+        var mail = null
+        tryVerify(function () {
+            mail = menuEntry(Strings.mailApplicationLabel)
+            return mail !== null
+        })
+        // Its neighbour in the sub-menu, and an entry of the menu above.
+        var others = [menuEntry(Strings.internetBrowserLabel), menuEntry(Strings.functionKeysLabel)]
+        others.forEach(function (entry) {
+            compare(entry.height, mail.height, entry.text)
+            compare(entry.contentItem.font.family, mail.contentItem.font.family, entry.text)
+            compare(entry.contentItem.font.pixelSize, mail.contentItem.font.pixelSize, entry.text)
+        })
+        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Escape)
+        window.hideButtonsActionsWindow()
+    }
+
+    // The four buttons under a macro's sequence show their labels in one size.
+    function test_macroButtonLabelsInOneSize() {
+        var button = window.selectedProfileController.listMainButtons[0]
+        button.prepareForButtonEdit()
+        window.showButtonsActionsWindow(button)
+        button.editActionType = ButtonController.Action_RunMacro
+        var names = ["addGroupButton", "deleteGroupButton", "addStepButton", "removeStepButton"]
+        waitForRendering(window.contentItem)
+        var heights = names.map(function (name) {
+            return Find.named(window.contentItem, name).contentItem.paintedHeight
+        })
+        window.hideButtonsActionsWindow()
+        verify(heights.every(function (height) {
+            return Math.abs(height - heights[0]) < 0.5
+        }), names.map(function (name, index) {
+            return name + " " + heights[index]
+        }).join(", "))
     }
 }
