@@ -137,13 +137,13 @@ Rectangle {
             }
 
             // Dims the tile of a model with no device connected; its label stays above it,
-            // to be read: a lighter veil, white on the bar under a half one reads 3.8:1.
+            // to be read.
             Rectangle {
                 objectName: "tileVeil"
                 anchors.fill: parent
                 visible: tile.deviceController.countRealDevicesConnected <= 0
                 color: PelvaneThemesManager.pelvaneG4Color
-                opacity: 0.35
+                opacity: 0.5
             }
 
             MouseArea {

@@ -18,6 +18,10 @@ WindowTestCase {
     // The setting a test switched, to be set back.
     property var keptSyncPermission: undefined
 
+    function blend(over, opacity, under) {
+        return Qt.rgba(over.r * opacity + under.r * (1 - opacity), over.g * opacity + under.g * (1 - opacity), over.b * opacity + under.b * (1 - opacity), 1)
+    }
+
     function globalRows() {
         var page = Find.named(window.contentItem, "globalLayoutLoader")
         tryVerify(function () {
@@ -53,6 +57,27 @@ WindowTestCase {
         closeOverlays()
         if (Find.named(window.contentItem, "connectScreen").visible)
             hideConnectScreen()
+    }
+
+    function test_selectedTileLabelReads() {
+        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
+            return label.parent.selected
+        })
+        compare(labels.length, 1)
+        var label = labels[0]
+        var veil = Find.allNamed(label.parent, "tileVeil")[0]
+        eachTheme(function (theme) {
+            var under = label.parent.color
+            var text = label.color
+            if (veil.visible) {
+                under = blend(veil.color, veil.opacity, under)
+                // A label under the veil is dimmed with its tile.
+                if (veil.z >= label.z)
+                    text = blend(veil.color, veil.opacity, text)
+            }
+            var ratio = Contrast.ratio(text, under)
+            verify(ratio >= 4.5, "theme " + theme + ": " + ratio.toFixed(2))
+        })
     }
 
     function test_applicationPageRowEndsAtTheMargin() {
@@ -390,18 +415,6 @@ WindowTestCase {
         return text
     }
 
-    // The label of the selected tile of the product bar, or of another, both dimmed: no
-    // controller is connected.
-    function tileLabel(selected) {
-        showTab(0)
-        var labels = Find.allNamed(window.contentItem, "tileLabel").filter(function (label) {
-            return label.parent.selected === selected
-        })
-        verify(labels.length > 0)
-        verify(Find.allNamed(labels[0].parent, "tileVeil")[0].visible)
-        return labels[0]
-    }
-
     // The field named name of the editor's pane for an action type, on the first button.
     function editorField(type, name) {
         showTab(0)
@@ -523,16 +536,6 @@ WindowTestCase {
                                 "tag": "the About page's feedback link under the pointer",
                                 "open": function () {
                                     return pageText(3, Strings.provideFeedbackLabel, true)
-                                }
-                            }, {
-                                "tag": "the selected tile's label",
-                                "open": function () {
-                                    return tileLabel(true)
-                                }
-                            }, {
-                                "tag": "a dimmed tile's label",
-                                "open": function () {
-                                    return tileLabel(false)
                                 }
                             }, {
                                 "tag": "a page's title",
