@@ -344,13 +344,19 @@ WindowStandIn {
             about.updateDialogues.checkingTimer.interval = 150
             about.updateController.updateProcessStateUpdated(1, 0)
             compare(boxTitle(), "Checking for updates.  ")
-            var titles = [boxTitle()]
+            // Each title as the box takes it: a poll of a loaded machine can miss a tick.
+            var box = alerts.boxLoader.item
+            var titles = [box.msgTitleText]
+            var keep = function () {
+                if (box.msgTitleText !== "" && titles[titles.length - 1] !== box.msgTitleText)
+                    titles.push(box.msgTitleText)
+            }
+            box.msgTitleTextChanged.connect(keep)
             tryVerify(function () {
-                var title = boxTitle()
-                if (title !== "" && titles[titles.length - 1] !== title)
-                    titles.push(title)
-                return title === ""
+                return boxTitle() === ""
             }, 5000)
+            if (alerts.boxLoader.item === box)
+                box.msgTitleTextChanged.disconnect(keep)
             compare(titles.slice(0, 5), ["Checking for updates.  ", "Checking for updates.. ", "Checking for updates...", "Checking for updates   ", "Checking for updates.  "])
             compare(titles.length, 10)
             compare(about.updateDialogues.checkingTicks, 10)
