@@ -194,7 +194,10 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     std::string pattern = (fs::temp_directory_path() / "heavy-user-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
-    std::vector<std::pair<std::string, std::string>> files{{"S", WHIRLEN_BACKUP_PREFERENCES_FILE}};
+    // A copy: the Apply writes the file it measures.
+    const std::string small = folder + "/S.json";
+    fs::copy_file(WHIRLEN_BACKUP_PREFERENCES_FILE, small);
+    std::vector<std::pair<std::string, std::string>> files{{"S", small}};
     std::vector<HeavyPreferenceShape> shapes{kHeavyShapeM, kHeavyShapeL};
     if (options.xl) {
         shapes.push_back(kHeavyShapeXL);

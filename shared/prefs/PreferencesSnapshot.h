@@ -21,8 +21,8 @@ using ApplicationContextMap = std::map<std::string, ApplicationContextConfigurat
 
 // What the default preference file holds, in the form it is written in. Made under the
 // store's lock; a detached one can then be written on another thread while the store's
-// owner goes on changing the store's objects in place: copying them costs a small part of
-// what writing their text does.
+// owner goes on changing the store's objects in place: copying them costs a twentieth or
+// less of what writing their text does.
 class PreferencesSnapshot : public PreferencesLookup {
 public:
     // Shares the profiles and macros with whoever holds them.
