@@ -1,6 +1,7 @@
 // A heavy user's preference files of growing size (S: the shipped file; M, L and, with
 // --xl, XL of bench/HeavyPreferenceFile.h), and what each costs: the store's load, a
-// reload and the rebuild of one profile's table (a profile switch in the window), and the
+// reload, the rebuild of one profile's table (a profile switch in the window), an Apply of
+// one binding (how long it holds the editing thread, and until the file holds it), and the
 // agent program's start, reload and memory. Prints a Markdown table of medians with the
 // growth exponent between the two largest sizes (time ~ size^exponent); the goal is 1.1 at
 // most for each, and an agent that keeps at most 3 times the file after any load and
@@ -54,15 +55,40 @@ std::string readWhole(const std::string& path) {
 const char* const kStoreLoad = "store: load (s)";
 const char* const kStoreReload = "store: reload (s)";
 const char* const kStoreRebuild = "store: one profile's table (s)";
+const char* const kStoreApply = "store: an Apply, on the editing thread (s)";
+const char* const kStoreApplySaved = "store: an Apply, until the file holds it (s)";
 const char* const kAgentStart = "agent: start's load, to idle (s)";
 const char* const kAgentReload = "agent: reload, type 3 (s)";
 const char* const kAgentStartMemory = "agent: resident after start (x file)";
 const char* const kAgentReloadMemory = "agent: resident after a reload (x file)";
 const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
-const std::vector<const char*> kRows = {kStoreLoad,      kStoreReload,       kStoreRebuild,
-                                        kAgentStart,     kAgentReload,       kAgentStartMemory,
-                                        kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
+const std::vector<const char*> kRows = {kStoreLoad,         kStoreReload,      kStoreRebuild,
+                                        kStoreApply,        kStoreApplySaved,  kAgentStart,
+                                        kAgentReload,       kAgentStartMemory, kAgentStartPeak,
+                                        kAgentReloadMemory, kAgentPeak};
+
+// One binding of the profile changed and saved, as the window's Apply does.
+void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
+                  int runs, HeavyFigures& figures) {
+    std::vector<double> held;
+    std::vector<double> saved;
+    for (int i = 0; i < runs && !profile->actions().empty(); ++i) {
+        const ActionPreference previous = profile->actions().begin()->second;
+        ActionPreference edited = previous;
+        edited.setKeyCode(previous.keyCode() == 'A' ? 'B' : 'A');
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        store.setProfileAction(previous, edited, true);
+        held.push_back(since());
+        store.waitForSaves();
+        saved.push_back(since());
+    }
+    figures[kStoreApply] = median(held);
+    figures[kStoreApplySaved] = median(saved);
+}
 
 void measureStore(const std::string& file, const std::string& folder, int runs,
                   HeavyFigures& figures) {
@@ -79,6 +105,7 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
     const auto found = profiles.find(heavyFirstMaxProfileKey());
     const auto profile = found != profiles.end() ? found->second : store.defaultProfileForModel(1);
     figures[kStoreRebuild] = medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
+    measureApply(store, profile, runs, figures);
 }
 
 bool measureAgent(const std::string& text, int runs, HeavyFigures& figures) {

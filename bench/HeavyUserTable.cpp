@@ -14,10 +14,16 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// The sizes' default files in folder, by name; empty when one cannot be written.
+// The sizes' default files in folder, by name; empty when one cannot be written. S is a
+// copy of the shipped file: a measured Apply writes the file it edits.
 std::vector<std::pair<std::string, std::string>> writeHeavyFiles(const std::string& folder,
                                                                  const HeavyBenchOptions& options) {
-    std::vector<std::pair<std::string, std::string>> files{{"S", WHIRLEN_BACKUP_PREFERENCES_FILE}};
+    const std::string small = folder + "/S.json";
+    std::error_code error;
+    if (!std::filesystem::copy_file(WHIRLEN_BACKUP_PREFERENCES_FILE, small, error)) {
+        return {};
+    }
+    std::vector<std::pair<std::string, std::string>> files{{"S", small}};
     std::vector<HeavyPreferenceShape> shapes{kHeavyShapeM, kHeavyShapeL};
     if (options.xl) {
         shapes.push_back(kHeavyShapeXL);

@@ -54,6 +54,14 @@ std::string MacroGroupPreference::key() const {
            std::to_string(macroGroupID_);
 }
 
+std::shared_ptr<MacroGroupPreference> MacroGroupPreference::deepCopy() const {
+    auto copy = std::make_shared<MacroGroupPreference>(*this);
+    for (std::shared_ptr<ActionPreference>& action : copy->actions_) {
+        action = std::make_shared<ActionPreference>(*action);
+    }
+    return copy;
+}
+
 void MacroGroupPreference::addAction(std::shared_ptr<ActionPreference> action) {
     if (action != nullptr) {
         actions_.push_back(std::move(action));

@@ -30,6 +30,8 @@ public:
     std::string key() const override;
 
     uint32_t macroGroupID() const { return macroGroupID_; }
+    // A copy whose actions are copies too, so it stays as it is while this one changes.
+    std::shared_ptr<MacroGroupPreference> deepCopy() const;
 
     ActionList actions() const { return actions_; }
     // Ignored for nullptr; the caller sets the action's owner group.

@@ -61,6 +61,14 @@ void MacroPreference::setName(std::string name) {
     }
 }
 
+std::shared_ptr<MacroPreference> MacroPreference::deepCopy() const {
+    auto copy = std::make_shared<MacroPreference>(*this);
+    for (std::shared_ptr<MacroGroupPreference>& group : copy->groups_) {
+        group = group->deepCopy();
+    }
+    return copy;
+}
+
 void MacroPreference::addGroup(std::shared_ptr<MacroGroupPreference> group) {
     if (group == nullptr) {
         return;

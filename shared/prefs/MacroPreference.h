@@ -31,6 +31,8 @@ public:
     void setName(std::string name);
 
     MacroGroupList groups() const { return groups_; }
+    // A copy whose groups are deep copies, so it stays as it is while this one changes.
+    std::shared_ptr<MacroPreference> deepCopy() const;
     // Ignored for nullptr; the group becomes this macro's.
     void addGroup(std::shared_ptr<MacroGroupPreference> group);
     void removeGroup(const std::shared_ptr<MacroGroupPreference>& group);

@@ -1,6 +1,7 @@
 #include "shared/prefs/PreferencesLookup.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -22,15 +23,23 @@ public:
 // Constant-initialised, so a lookup installed or read during another
 // translation unit's static initialisation is never lost.
 std::atomic<const PreferencesLookup*> installedLookup{nullptr};
+thread_local const PreferencesLookup* threadLookup = nullptr;
 
 }  // namespace
 
 const PreferencesLookup& PreferencesLookup::current() {
     static const EmptyLookup empty;
+    if (threadLookup != nullptr) {
+        return *threadLookup;
+    }
     const PreferencesLookup* lookup = installedLookup.load(std::memory_order_acquire);
     return lookup != nullptr ? *lookup : empty;
 }
 
 void PreferencesLookup::install(const PreferencesLookup* lookup) {
     installedLookup.store(lookup, std::memory_order_release);
+}
+
+const PreferencesLookup* PreferencesLookup::installForThread(const PreferencesLookup* lookup) {
+    return std::exchange(threadLookup, lookup);
 }

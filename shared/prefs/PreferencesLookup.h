@@ -22,9 +22,14 @@ public:
     // empty when none.
     virtual ApplicationContextConfiguration findApplicationContextConfiguration(
         const std::string& programPath) const = 0;
-    // The lookup the model uses: the one installed, else one that finds nothing.
+    // The lookup the model uses: the one installed for the calling thread, else the one
+    // installed for all, else one that finds nothing.
     static const PreferencesLookup& current();
     // The store installs itself on construction; tests install fakes. nullptr restores the empty
     // lookup.
     static void install(const PreferencesLookup* lookup);
+    // For the calling thread only, over the one installed for all: a copy of a store's content
+    // names its own macros while another thread changes the store. nullptr ends it. Returns
+    // the one it replaces.
+    static const PreferencesLookup* installForThread(const PreferencesLookup* lookup);
 };

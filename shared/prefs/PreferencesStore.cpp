@@ -96,6 +96,7 @@ PreferencesStore::PreferencesStore(PreferencesStorePaths paths) : fixedPaths_(st
 }
 
 PreferencesStore::~PreferencesStore() {
+    writer_.stop();
     unregisterLookup(this);
 }
 
@@ -112,6 +113,8 @@ void PreferencesStore::load() {
 }
 
 void PreferencesStore::loadWithoutNotice() {
+    // A file being written would pass for another program's.
+    writer_.waitIdle();
     std::lock_guard lock(dataLock_);
     const PreferencesStorePaths files = paths();
     const bool replace = std::exchange(replacePending_, false);
@@ -126,6 +129,7 @@ void PreferencesStore::loadWithoutNotice() {
         }
         if (merged) {
             // What was not saved gives way to the file's content.
+            std::lock_guard saving(saveLock_);
             defaultFileBehind_ = false;
             defaultFileStamp_ = read;
         }
@@ -143,6 +147,7 @@ void PreferencesStore::completeLoad(const PreferencesStorePaths& files) {
 // Edits that could not be saved are newer than the file they were made over, unless
 // another program has written the file since.
 bool PreferencesStore::keepsUnsavedEdits(const std::string& path) {
+    std::lock_guard saving(saveLock_);
     if (!defaultFileBehind_) {
         return false;
     }
@@ -157,6 +162,7 @@ bool PreferencesStore::keepsUnsavedEdits(const std::string& path) {
 }
 
 void PreferencesStore::noteDefaultFileSaved(const std::string& path, const SaveResult& saved) {
+    std::lock_guard saving(saveLock_);
     if (saved.held()) {
         defaultFileBehind_ = false;
         defaultFileStamp_ = fileStamp(path);
@@ -185,7 +191,7 @@ EditResult PreferencesStore::reload(bool restore) {
         std::lock_guard lock(dataLock_);
         const PreferencesStorePaths files = paths();
         loadPass({files.backupFile}, std::exchange(replacePending_, false));
-        defaultFileBehind_ = true;
+        noteDefaultFileSaved(files.defaultFile, *reset.save());
         completeLoad(files);
     }
     notifySubscribers();
@@ -252,6 +258,8 @@ SaveResult PreferencesStore::writeJsonFile(const std::string& path) {
         return SaveResult::failed(path, ENOENT);
     }
     std::lock_guard lock(dataLock_);
+    // After what the writer was given, which is older.
+    writer_.waitIdle();
     std::string text = defaultFileText();
     text += '\n';
     return replaceFile(path, text);
@@ -260,6 +268,7 @@ SaveResult PreferencesStore::writeJsonFile(const std::string& path) {
 SaveResult PreferencesStore::installDefaultFile(const std::string& text) {
     {
         std::lock_guard lock(dataLock_);
+        writer_.waitIdle();
         const std::string path = paths().defaultFile;
         const SaveResult written = replaceFile(path, text);
         if (!written.held()) {
@@ -274,8 +283,10 @@ SaveResult PreferencesStore::installDefaultFile(const std::string& text) {
 
 SaveResult PreferencesStore::saveProfileBind() {
     std::lock_guard lock(dataLock_);
+    writer_.waitIdle();
     const SaveResult saved =
         replaceFile(paths().profileBindFile, dumpJsonText(profileBindToJson(), -1) + "\n");
+    std::lock_guard saving(saveLock_);
     bindFileBehind_ = !saved.held();
     bindFileStamp_ = saved.held() ? fileStamp(paths().profileBindFile) : std::nullopt;
     return saved;
@@ -284,6 +295,7 @@ SaveResult PreferencesStore::saveProfileBind() {
 bool PreferencesStore::holdsFilesAsTheyStand() const {
     std::lock_guard lock(dataLock_);
     const PreferencesStorePaths files = paths();
+    std::lock_guard saving(saveLock_);
     return !replacePending_ && !defaultFileBehind_ && !bindFileBehind_ && defaultFileStamp_ &&
            fileStamp(files.defaultFile) == defaultFileStamp_ &&
            fileStamp(files.profileBindFile) == bindFileStamp_;
@@ -291,6 +303,7 @@ bool PreferencesStore::holdsFilesAsTheyStand() const {
 
 EditResult PreferencesStore::restoreBackup() {
     std::lock_guard lock(dataLock_);
+    writer_.waitIdle();
     const PreferencesStorePaths files = paths();
     if (!fileExists(files.backupFile)) {
         LogManager::instance().log('E', "Pref backup file not found");
@@ -360,6 +373,104 @@ void PreferencesStore::notifySubscribers(const PreferencesChange& change) {
     subscribers_.notifyAll(change);
 }
 
+void PreferencesStore::setSavePoster(std::function<void(std::function<void()>)> post) {
+    std::lock_guard saving(saveLock_);
+    savePoster_ = std::move(post);
+}
+
+void PreferencesStore::deliverSaves() {
+    std::vector<FinishedSave> finished;
+    {
+        std::lock_guard saving(saveLock_);
+        finished.swap(finishedSaves_);
+    }
+    for (const FinishedSave& save : finished) {
+        if (!save.result.held()) {
+            subscribers_.notifyNotSaved(save.result);
+        }
+        for (const std::shared_ptr<PendingSave>& pending : save.waiting) {
+            pending->finish(save.result);
+        }
+    }
+}
+
+void PreferencesStore::waitForSaves() {
+    writer_.waitIdle();
+    deliverSaves();
+}
+
+void PreferencesStore::queueSave(QueuedSave save) {
+    std::lock_guard saving(saveLock_);
+    save.generation = ++saveGeneration_;
+    defaultFileBehind_ = defaultFileBehind_ || save.snapshot != nullptr;
+    bindFileBehind_ = bindFileBehind_ || save.bindText.has_value();
+    if (!queuedSave_) {
+        queuedSave_ = std::move(save);
+        writer_.post([this] { writeQueuedSave(); });
+        return;
+    }
+    // Not begun yet: it writes what this one would, newer.
+    QueuedSave& queued = *queuedSave_;
+    if (save.snapshot) {
+        queued.snapshot = std::move(save.snapshot);
+    }
+    if (save.bindText) {
+        queued.bindText = std::move(save.bindText);
+    }
+    queued.generation = save.generation;
+    queued.waiting.insert(queued.waiting.end(), save.waiting.begin(), save.waiting.end());
+}
+
+void PreferencesStore::writeQueuedSave() {
+    QueuedSave save;
+    {
+        std::lock_guard saving(saveLock_);
+        save = std::move(*queuedSave_);
+        queuedSave_.reset();
+    }
+    SaveResult saved;
+    std::optional<FileStamp> defaultStamp;
+    if (save.snapshot) {
+        // A file changes little between saves: the last one's size plus some.
+        const std::size_t last = lastTextSize_;
+        std::string text = save.snapshot->text(last + last / 8);
+        lastTextSize_ = text.size();
+        text += '\n';
+        saved = replaceFile(save.files.defaultFile, text);
+        if (!saved.held()) {
+            LogManager::instance().log('E', "Error saving to file action changes");
+        }
+        defaultStamp = fileStamp(save.files.defaultFile);
+    }
+    SaveResult bind;
+    if (save.bindText) {
+        bind = replaceFile(save.files.profileBindFile, *save.bindText);
+    }
+    std::function<void(std::function<void()>)> post;
+    {
+        std::lock_guard saving(saveLock_);
+        const bool latest = save.generation == saveGeneration_;
+        if (save.snapshot && saved.held()) {
+            defaultFileStamp_ = defaultStamp;
+            defaultFileBehind_ = !latest;
+        }
+        if (save.bindText) {
+            bindFileStamp_ = bind.held() ? fileStamp(save.files.profileBindFile) : std::nullopt;
+            bindFileBehind_ = !bind.held() || !latest;
+        }
+        finishedSaves_.push_back({saved.held() ? bind : saved, std::move(save.waiting)});
+        post = savePoster_;
+    }
+    // Without the lock: the poster may wait, and the edits must not wait for it.
+    if (post) {
+        post([this, alive = std::weak_ptr<const bool>(alive_)] {
+            if (alive.lock()) {
+                deliverSaves();
+            }
+        });
+    }
+}
+
 void PreferencesStore::subscribe(PreferencesUpdateSubscriber* subscriber) {
     subscribers_.add(subscriber);
 }
@@ -384,7 +495,7 @@ void PreferencesStore::ensureDefaultProfile() {
 // A write over a file that could not be used moves that file aside first, so
 // that what the user had there survives for a repair.
 SaveResult PreferencesStore::replaceFile(const std::string& path, const std::string& contents) {
-    int error = damagedFiles_.count(path) != 0 ? keepDamagedAside(path) : 0;
+    int error = keepDamagedAside(path);
     if (error == 0 && writeFileAtomically(path, contents, kPreferenceFileMode, &error)) {
         return {};
     }
@@ -397,6 +508,7 @@ SaveResult PreferencesStore::replaceFile(const std::string& path, const std::str
 std::string PreferencesStore::damagedDefaultFileCopy() const {
     std::lock_guard lock(dataLock_);
     const std::string path = paths().defaultFile;
+    std::lock_guard damage(damageLock_);
     if (damagedFiles_.count(path) == 0 || pathIsFree(path)) {
         return {};
     }
@@ -405,6 +517,10 @@ std::string PreferencesStore::damagedDefaultFileCopy() const {
 }
 
 int PreferencesStore::keepDamagedAside(const std::string& path) {
+    std::lock_guard damage(damageLock_);
+    if (damagedFiles_.count(path) == 0) {
+        return 0;
+    }
     if (pathIsFree(path)) {
         damagedFiles_.erase(path);
         return 0;
@@ -425,6 +541,7 @@ int PreferencesStore::keepDamagedAside(const std::string& path) {
 }
 
 void PreferencesStore::markDamaged(const std::string& path, bool damaged) {
+    std::lock_guard damage(damageLock_);
     if (damaged) {
         damagedFiles_.insert(path);
     } else {

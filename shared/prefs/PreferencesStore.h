@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,22 +21,19 @@
 #include "shared/prefs/MacroGroupPreference.h"
 #include "shared/prefs/MacroPreference.h"
 #include "shared/prefs/NameIndex.h"
+#include "shared/prefs/PendingSave.h"
 #include "shared/prefs/PreferencesChange.h"
 #include "shared/prefs/PreferencesLookup.h"
+#include "shared/prefs/PreferencesSnapshot.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
 #include "shared/prefs/ProfilePreference.h"
 #include "shared/prefs/SaveResult.h"
+#include "shared/prefs/SerialWorker.h"
 
 class JsonListStream;
 struct JsonSource;
 struct JsonText;
 
-// Profile identity key -> profile.
-using ProfileMap = std::map<std::string, std::shared_ptr<ProfilePreference>>;
-// Macro identity key -> macro.
-using MacroMap = std::map<std::string, std::shared_ptr<MacroPreference>>;
-// ConfigName -> configuration.
-using ApplicationContextMap = std::map<std::string, ApplicationContextConfiguration>;
 // Device binding identifier -> profile identity key.
 using ProfileBindings = std::unordered_map<std::string, std::string>;
 // ProgramContextPath ("" outside every configured application) -> control -> action.
@@ -72,6 +70,12 @@ inline constexpr uint32_t kWhirlenDeviceType = 1;
 // which tells its subscribers so; every later save writes it too, and until
 // one holds, a load keeps it over the file unless another program has written
 // the file since.
+//
+// Edits save in the background: the store's writer thread writes a copy of what the store
+// held at the edit, and an edit returns with its save under way. Edits made while a write
+// is under way are saved together by the next write. What became of a save reaches the
+// thread that edits (see setSavePoster), and only then are the subscribers told of a save
+// that failed.
 class PreferencesStore : public PreferencesLookup {
 public:
     // The process's store, on the files of the settings and program folders.
@@ -108,8 +112,7 @@ public:
     // object, no integral versions, a version below 1.0).
     bool fromJson(const nlohmann::json& document);
     nlohmann::json toJson() const;
-    // The default file's text: dumpJsonText(toJson(), 2), made without
-    // holding the whole document at once.
+    // The default file's text: dumpJsonText(toJson(), 2).
     std::string defaultFileText() const;
     // Where the default file, when the last load found it damaged, is set aside before the
     // next save writes over it; empty when it is not damaged.
@@ -140,6 +143,16 @@ public:
     bool loadFiles(const std::vector<std::string>& paths, bool notify);
     // Tells every subscriber what changed; everything unless told otherwise.
     void notifySubscribers(const PreferencesChange& change = PreferencesChange::everything());
+    // How a finished save reaches the thread that edits: the writer's thread hands post the
+    // work to run there (the window posts it to its event loop). Without one, finished saves
+    // wait for deliverSaves() or waitForSaves().
+    void setSavePoster(std::function<void(std::function<void()>)> post);
+    // On the thread that edits: tells the subscribers of the saves that failed since, and
+    // the edits' results of the saves that finished.
+    void deliverSaves();
+    // On the thread that edits: waits for the writes queued and under way (a program's end
+    // loses none), then delivers them.
+    void waitForSaves();
     void subscribe(PreferencesUpdateSubscriber* subscriber);
     // Returns once no other thread is inside the subscriber's notification.
     void unsubscribe(PreferencesUpdateSubscriber* subscriber);
@@ -261,8 +274,28 @@ private:
     PreferencesStore();
 
     // Hands the default-file document's members to the sink.
-    template <typename Sink>
-    void writeDocument(Sink& sink) const;
+    // A write for the writer's thread: what to put in each file.
+    struct QueuedSave {
+        PreferencesStorePaths files;
+        // None: the default file is not written.
+        std::shared_ptr<const PreferencesSnapshot> snapshot;
+        // None: the bind file is not written.
+        std::optional<std::string> bindText;
+        // The latest save asked for when this one was queued.
+        uint64_t generation = 0;
+        std::vector<std::shared_ptr<PendingSave>> waiting;
+    };
+    struct FinishedSave {
+        SaveResult result;
+        std::vector<std::shared_ptr<PendingSave>> waiting;
+    };
+
+    // The content as it is written, sharing the store's objects; under the data lock.
+    PreferencesSnapshot snapshot() const;
+    // Merges the save into the one queued, or queues it for the writer.
+    void queueSave(QueuedSave save);
+    // On the writer's thread; hands what became of it over to the thread that edits.
+    void writeQueuedSave();
 
     // Lifecycle internals; each expects the data lock to be held.
     // The steps of a load after the default file's content is read.
@@ -298,8 +331,10 @@ private:
     // failed save.
     EditResult finishEdit(const PreferencesChange& change, bool save, bool bindingsChanged = false);
     // Writes the default file and the bind file when asked or when they lack
-    // edits; the first failure, or a save that held.
-    SaveResult saveFiles(bool defaultFile, bool bindFile);
+    // edits; the first failure, or a save that held. The default file is written by
+    // the writer; the bind file alone, being small, at once when the writer is idle.
+    std::shared_ptr<PendingSave> saveFiles(bool defaultFile, bool bindFile);
+    void tellIfNotSaved(const std::shared_ptr<PendingSave>& saving);
     bool isNameTaken(const ProfilePreference& profile, const std::string& name) const;
 
     // The content's maps change only through these, which keep the indexes by
@@ -333,16 +368,30 @@ private:
     // Set by reload(false): the next accepted document replaces the content.
     bool replacePending_ = false;
     // The length of the last default-file text, to size the next one.
-    mutable std::size_t lastTextSize_ = 0;
+    mutable std::atomic<std::size_t> lastTextSize_ = 0;
+    // Guards damagedFiles_, which the writer's thread changes too.
+    mutable std::mutex damageLock_;
     // Files that must be kept aside before they are next written.
     std::set<std::string> damagedFiles_;
-    // The files lack edits whose save failed.
+    // Guards what the writer's thread shares with the store: the files' state below, the
+    // saves queued and finished, the poster. Taken after the data lock, never before it.
+    mutable std::mutex saveLock_;
+    // The files lack edits: whose save failed, or is under way.
     bool defaultFileBehind_ = false;
     bool bindFileBehind_ = false;
     // The default file as last read or written (none when there was none).
     std::optional<FileStamp> defaultFileStamp_;
     // The bind file as last read or written.
     std::optional<FileStamp> bindFileStamp_;
+    // Counts the saves asked for: a write clears the files' lag only when it is the latest.
+    uint64_t saveGeneration_ = 0;
+    std::optional<QueuedSave> queuedSave_;
+    std::vector<FinishedSave> finishedSaves_;
+    std::function<void(std::function<void()>)> savePoster_;
+    // What the poster runs finds the store gone once this is.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 
     PreferencesSubscriberList subscribers_;
+    // Last: stopped, with what it was given written, before anything it uses goes.
+    SerialWorker writer_;
 };

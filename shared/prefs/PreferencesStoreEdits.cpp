@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "shared/prefs/JsonText.h"
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/NameTables.h"
 #include "shared/prefs/PreferencesStore.h"
@@ -193,18 +194,16 @@ ControlActionMap PreferencesStore::buildContextConfiguration(
 
 EditResult PreferencesStore::setProfileBind(const std::string& deviceId,
                                             const std::string& profileKey, bool save) {
-    std::optional<SaveResult> saved;
+    std::shared_ptr<PendingSave> saving;
     {
         std::lock_guard lock(dataLock_);
         bindings_.insert_or_assign(deviceId, profileKey);
         if (save) {
-            saved = saveFiles(false, true);
+            saving = saveFiles(false, true);
         }
     }
-    if (saved && !saved->held()) {
-        subscribers_.notifyNotSaved(*saved);
-    }
-    return EditResult::taken(saved);
+    tellIfNotSaved(saving);
+    return EditResult::saving(saving);
 }
 
 // --- Edits ---
@@ -428,30 +427,46 @@ EditResult PreferencesStore::saveAndNotify(const PreferencesChange& change) {
 
 EditResult PreferencesStore::finishEdit(const PreferencesChange& change, bool save,
                                         bool bindingsChanged) {
-    std::optional<SaveResult> saved;
+    std::shared_ptr<PendingSave> saving;
     if (save) {
-        saved = saveFiles(true, bindingsChanged);
+        saving = saveFiles(true, bindingsChanged);
     }
     notifySubscribers(change);
+    tellIfNotSaved(saving);
+    return EditResult::saving(saving);
+}
+
+// A save that has finished here was made at once; one under way is told of when delivered.
+void PreferencesStore::tellIfNotSaved(const std::shared_ptr<PendingSave>& saving) {
+    const std::optional<SaveResult> saved = saving ? saving->result() : std::nullopt;
     if (saved && !saved->held()) {
         subscribers_.notifyNotSaved(*saved);
     }
-    return EditResult::taken(saved);
 }
 
-SaveResult PreferencesStore::saveFiles(bool defaultFile, bool bindFile) {
+std::shared_ptr<PendingSave> PreferencesStore::saveFiles(bool defaultFile, bool bindFile) {
     std::lock_guard lock(dataLock_);
-    SaveResult saved;
-    if (defaultFile || defaultFileBehind_) {
-        saved = save();
+    bool writeDefault = defaultFile;
+    bool writeBind = bindFile;
+    {
+        std::lock_guard saving(saveLock_);
+        writeDefault = writeDefault || defaultFileBehind_;
+        writeBind = writeBind || bindFileBehind_;
     }
-    if (bindFile || bindFileBehind_) {
-        const SaveResult bind = saveProfileBind();
-        if (saved.held()) {
-            saved = bind;
-        }
+    // The agent, which writes nothing else, hears at once whether its switch holds.
+    if (!writeDefault && writer_.idle()) {
+        return std::make_shared<PendingSave>(writeBind ? saveProfileBind() : SaveResult());
     }
-    return saved;
+    auto pending = std::make_shared<PendingSave>();
+    QueuedSave save{paths(), nullptr, std::nullopt, 0, {pending}};
+    if (writeDefault) {
+        save.snapshot = snapshot().detached();
+    }
+    if (writeBind) {
+        save.bindText = dumpJsonText(profileBindToJson(), -1) + "\n";
+    }
+    queueSave(std::move(save));
+    return pending;
 }
 
 // Every stored profile is of its model's one device type, so the model and

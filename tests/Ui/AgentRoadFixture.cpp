@@ -10,12 +10,14 @@
 
 #include "shared/ipc/IPCMessage.h"
 #include "shared/ipc/IPCResponseConnectedDevices.h"
+#include "shared/prefs/PreferencesStore.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeDeviceTree.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/XClient.h"
+#include "ui/app/ApplicationManager.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ bool AgentRoadFixture::startAgent() {
 }
 
 bool AgentRoadFixture::agentAnswers() const {
+    // The window's saves end first, and the agent is told of them before it is asked.
+    ApplicationManager::instance().preferencesStore().waitForSaves();
     return ipctest::agentAnswersWith(1);
 }
 

@@ -26,8 +26,9 @@ public:
     bool ready() const;
 
     Q_INVOKABLE bool startAgent();
-    // Whether the agent answers a request for its devices with the one controller. The agent
-    // handles frames in order, so an answer also means that what came before was handled.
+    // Whether the agent answers a request for its devices with the one controller, asked once
+    // the window's saves have ended. The agent handles frames in order, so an answer also
+    // means that what the window sent before was handled.
     Q_INVOKABLE bool agentAnswers() const;
     // Writes one report with the pressed buttons' mask and returns the next `expected` key
     // events that the application sees, each as "press|release keysym(hex) state(hex)".

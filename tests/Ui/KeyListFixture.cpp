@@ -43,6 +43,7 @@ KeyListFixture::KeyListFixture() {
 KeyListFixture::~KeyListFixture() = default;
 
 QString KeyListFixture::savedKeyName() const {
+    store_->waitForSaves();
     const auto json = nlohmann::json::parse(readFileBytes(paths_.defaultFile), nullptr, false);
     for (const auto& profile : json["ProfilesPreferences"]) {
         for (const auto& action : profile["Actions"]) {

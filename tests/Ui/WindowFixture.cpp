@@ -69,6 +69,8 @@ void WindowFixture::setEngine(QJSEngine* engine) {
 }
 
 void WindowFixture::usePreferences(const QString& document) {
+    // A save under way would write over the files put in place.
+    ApplicationManager::instance().preferencesStore().waitForSaves();
     std::error_code removed;
     fs::remove(damagedPreferencesFilePath(), removed);
     const std::string error = removed ? "cannot remove " + damagedPreferencesFilePath()
@@ -87,6 +89,7 @@ void WindowFixture::useFactoryPreferences() {
 }
 
 QString WindowFixture::savedPreferences() const {
+    ApplicationManager::instance().preferencesStore().waitForSaves();
     return QString::fromStdString(readFileBytes(defaultPreferencesFilePath()));
 }
 
@@ -107,6 +110,8 @@ QString WindowFixture::settingsFilePath() const {
 }
 
 void WindowFixture::blockSettingsFolder() {
+    // Only the saves of what is edited from now on meet the blocked folder.
+    ApplicationManager::instance().preferencesStore().waitForSaves();
     std::error_code code;
     fs::rename(settingsDirectory(), keptSettingsFolder(), code);
     if (code) {

@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void usePreferences(const QString& document);
     // The same with the factory document.
     Q_INVOKABLE void useFactoryPreferences();
-    // The default preference file as it stands.
+    // The default preference file once the saves under way have ended.
     Q_INVOKABLE QString savedPreferences() const;
     Q_INVOKABLE QString preferencesFilePath() const;
     // What the program set aside as "<preference file>.damaged"; empty when nothing is there.

@@ -40,6 +40,13 @@ ApplicationSettings& loadedSettings() {
     return settings;
 }
 
+// Runs work on the main thread, from any thread, once the event loop gets to it.
+void postToMainThread(std::function<void()> work) {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
+    }
+}
+
 }  // namespace
 
 ApplicationManager& ApplicationManager::instance() {
@@ -62,6 +69,8 @@ ApplicationManager::ApplicationManager(SteadyClock clock)
       preferencesLoader_(std::make_unique<PreferencesLoader>(store_)) {
     LogManager::instance().setLogDirectory(settings_.logDir());
     LogManager::instance().setEnabled(settings_.enableLogging());
+    // The window edits on the main thread, and hears there what became of each save.
+    store_.setSavePoster(postToMainThread);
 }
 
 ApplicationManager::~ApplicationManager() {
@@ -122,10 +131,6 @@ void ApplicationManager::connectSync() {
     // The sync manager outlives this one: what it posts must find the agent link gone.
     std::weak_ptr<IPCManager> link = ipcManager_;
     PreferencesStore* store = &store_;
-    const auto onMainThread = [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
-                                  Qt::QueuedConnection);
-    };
     configSyncManager_->setEnvironment(
         {PlatformInfo::platformName(), settings_.versionString(),
          [store] { return store->configVersion(); },
@@ -136,14 +141,17 @@ void ApplicationManager::connectSync() {
              announcePreferences(link);
              return true;
          },
-         [onMainThread, store, link] {
-             onMainThread([store, link] { announceEdit(link, store->reload(true)); });
+         [store, link] {
+             postToMainThread([store, link] { announceEdit(link, store->reload(true)); });
          },
          // The window saves its edits on the main thread.
-         onMainThread});
+         postToMainThread});
 }
 
 void ApplicationManager::stop() {
+    // Nothing edited is lost at the end, and the agent hears of the last save.
+    store_.waitForSaves();
+    store_.setSavePoster(nullptr);
     ipcManager_->stop();
 }
 

@@ -82,7 +82,9 @@ void announcePreferences(const std::weak_ptr<IPCManager>& link) {
 }
 
 void announceEdit(const std::weak_ptr<IPCManager>& link, const EditResult& edit) {
-    if (edit.isSaved()) {
-        announcePreferences(link);
-    }
+    edit.whenSaved([link](const SaveResult& saved) {
+        if (saved.held()) {
+            announcePreferences(link);
+        }
+    });
 }

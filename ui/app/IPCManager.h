@@ -46,6 +46,7 @@ private:
 // Tells the agent to reread the preferences after a change was saved; a link already torn
 // down (or never made) is skipped, as the agent rereads everything when it next connects.
 void announcePreferences(const std::weak_ptr<IPCManager>& link);
-// The same after an edit, when the files hold it: a refused edit, one not saved, and one
-// whose save failed changed nothing that the agent would read.
+// The same after an edit, once the files hold it (its save may end after the edit returns):
+// a refused edit, one not saved, and one whose save failed changed nothing that the agent
+// would read.
 void announceEdit(const std::weak_ptr<IPCManager>& link, const EditResult& edit);

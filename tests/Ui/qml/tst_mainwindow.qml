@@ -734,9 +734,9 @@ WindowTestCase {
         verify(windowFixture.savedPreferences() === before, "the file keeps its bytes")
 
         typeTextOnButton(1, "saved with it")
-        compare(alerts.currentAlertInShow, null)
         compare(savedText(0), "kept in the window")
         compare(savedText(1), "saved with it")
+        compare(alerts.currentAlertInShow, null)
         windowFixture.useFactoryPreferences()
     }
 

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Refusal = EditResult::Refusal;
 
 const std::string kMax = "whirlenmax";
@@ -60,6 +65,7 @@ protected:
         fs::remove(paths_.defaultFile);
         const int before = subscriber.count;
         fn();
+        store().waitForSaves();
         return {fs::exists(paths_.defaultFile), subscriber.count - before};
     }
 
@@ -100,11 +106,12 @@ TEST_F(StoreEditTest, RenameProfileMovesActionsAndBindings) {
     auto lite = std::make_shared<ProfilePreference>(1, 2);
     lite->setName("LiteName");
     ASSERT_TRUE(store().addProfile(lite, false).isTaken());
-    ASSERT_TRUE(store().setProfileBind("MXV2dev", workKey, true).isSaved());
+    ASSERT_TRUE(settled(store().setProfileBind("MXV2dev", workKey, true)).isSaved());
     // A name of the other model is free.
-    EXPECT_EQ(
-        effectOf([&] { EXPECT_TRUE(store().renameProfile(workKey, "LiteName", true).isSaved()); }),
-        std::make_pair(true, 1));
+    EXPECT_EQ(effectOf([&] {
+                  EXPECT_TRUE(settled(store().renameProfile(workKey, "LiteName", true)).isSaved());
+              }),
+              std::make_pair(true, 1));
 
     const std::string newKey = profileKey(kMax, "LiteName");
     EXPECT_EQ(store().profiles().count(workKey), 0U);
@@ -133,7 +140,7 @@ TEST_F(StoreEditTest, AddMacroRefusesATakenKeyAndKeepsItsGroups) {
     EXPECT_EQ(store().macros().at("Macro##all#all#M"), macro);
     EXPECT_EQ(macro->groups().size(), 1U);
     EXPECT_EQ(store().addMacro("", true).refusal(), Refusal::Invalid);
-    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(store().addMacro("N", true).isSaved()); }),
+    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(settled(store().addMacro("N", true)).isSaved()); }),
               std::make_pair(true, 1));
     EXPECT_EQ(store().macroByName("N")->key(), "Macro##all#all#N");
 }
@@ -203,7 +210,8 @@ TEST_F(StoreEditTest, AddApplicationContextConfigurationCodes) {
     }
     EXPECT_EQ(
         effectOf([&] {
-            EXPECT_TRUE(store().addApplicationContextConfiguration("New", "new.exe").isSaved());
+            EXPECT_TRUE(
+                settled(store().addApplicationContextConfiguration("New", "new.exe")).isSaved());
         }),
         std::make_pair(true, 1));
     EXPECT_EQ(store().applicationContextConfiguration("New").programContextPath(), "new.exe");
@@ -211,8 +219,9 @@ TEST_F(StoreEditTest, AddApplicationContextConfigurationCodes) {
 
 TEST_F(StoreEditTest, FindApplicationContextPrefersExactOverSubstring) {
     // "Alpha" sorts first and matches as a substring; "Zulu" matches exactly.
-    ASSERT_TRUE(store().addApplicationContextConfiguration("Alpha", "tool.exe").isSaved());
-    ASSERT_TRUE(store().addApplicationContextConfiguration("Zulu", "C:\\bin\\tool.exe").isSaved());
+    ASSERT_TRUE(settled(store().addApplicationContextConfiguration("Alpha", "tool.exe")).isSaved());
+    ASSERT_TRUE(
+        settled(store().addApplicationContextConfiguration("Zulu", "C:\\bin\\tool.exe")).isSaved());
     const std::pair<std::string, std::string> cases[] = {
         {"C:\\bin\\tool.exe", "Zulu"},
         {"D:\\other\\tool.exe", "Alpha"},
@@ -250,16 +259,17 @@ TEST_F(StoreEditTest, DefaultActionUsesTheContextsProgramPath) {
 TEST_F(StoreEditTest, CommitFalseNeitherSavesNorNotifies) {
     EXPECT_EQ(effectOf([&] { EXPECT_FALSE(store().commit(false).save()); }),
               std::make_pair(false, 0));
-    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(store().commit(true).isSaved()); }),
+    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(settled(store().commit(true)).isSaved()); }),
               std::make_pair(true, 1));
-    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(store().saveAndNotify().isSaved()); }),
+    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(settled(store().saveAndNotify()).isSaved()); }),
               std::make_pair(true, 1));
 }
 
 TEST_F(StoreEditTest, DeleteProfileFallsBackToTheDefaultProfile) {
-    ASSERT_TRUE(store().setProfileBind("MXV2dev", workKey, true).isSaved());
-    EXPECT_EQ(effectOf([&] { EXPECT_TRUE(store().deleteProfile(workKey, true).isSaved()); }),
-              std::make_pair(true, 1));
+    ASSERT_TRUE(settled(store().setProfileBind("MXV2dev", workKey, true)).isSaved());
+    EXPECT_EQ(
+        effectOf([&] { EXPECT_TRUE(settled(store().deleteProfile(workKey, true)).isSaved()); }),
+        std::make_pair(true, 1));
     EXPECT_FALSE(store().boundProfile("MXV2dev"));
     EXPECT_EQ(store().profileForDevice("MXV2dev", 1)->key(), kMaxDefault);
     EXPECT_THAT(read(paths_.profileBindFile), ::testing::Not(HasSubstr(workKey)));
@@ -290,10 +300,11 @@ TEST_F(StoreEditTest, DeleteMacroAndContextClearTheirUses) {
     EXPECT_EQ(cleared->actionType(), kActionTypeDisabled);
     EXPECT_TRUE(cleared->macroKey().empty());
 
-    EXPECT_EQ(effectOf([&] {
-                  EXPECT_TRUE(store().deleteApplicationContextConfiguration("Editor").isSaved());
-              }),
-              std::make_pair(true, 1));
+    EXPECT_EQ(
+        effectOf([&] {
+            EXPECT_TRUE(settled(store().deleteApplicationContextConfiguration("Editor")).isSaved());
+        }),
+        std::make_pair(true, 1));
     EXPECT_FALSE(work->findAction("editor.exe", 3));
     EXPECT_EQ(store().deleteApplicationContextConfiguration("Editor").refusal(), Refusal::Missing);
 }
@@ -302,9 +313,10 @@ TEST_F(StoreEditTest, SetProfileAction) {
     const ActionPreference previous = work()->actions().begin()->second;
     ActionPreference edited = previous;
     edited.setKeyCode('B');
-    EXPECT_EQ(
-        effectOf([&] { EXPECT_TRUE(store().setProfileAction(previous, edited, true).isSaved()); }),
-        std::make_pair(true, 1));
+    EXPECT_EQ(effectOf([&] {
+                  EXPECT_TRUE(settled(store().setProfileAction(previous, edited, true)).isSaved());
+              }),
+              std::make_pair(true, 1));
     EXPECT_EQ(work()->findAction("", 0)->keyCode(), 'B');
 
     ActionPreference orphan = edited;
@@ -325,10 +337,11 @@ TEST_F(StoreEditTest, RenameAndMoveMacroParts) {
     EXPECT_EQ(store().renameMacro("Macro##all#all#M", "Other", true).refusal(), Refusal::NameTaken);
     EXPECT_EQ(store().renameMacro("Macro##all#all#M", "", true).refusal(), Refusal::Invalid);
     EXPECT_EQ(store().renameMacro("Macro##all#all#Gone", "Neu", true).refusal(), Refusal::Missing);
-    EXPECT_EQ(effectOf([&] {
-                  EXPECT_TRUE(store().renameMacro("Macro##all#all#M", "Neu", true).isSaved());
-              }),
-              std::make_pair(true, 1));
+    EXPECT_EQ(
+        effectOf([&] {
+            EXPECT_TRUE(settled(store().renameMacro("Macro##all#all#M", "Neu", true)).isSaved());
+        }),
+        std::make_pair(true, 1));
     const auto macro = store().macroByName("Neu");
     ASSERT_TRUE(macro);
     EXPECT_EQ(macro->key(), "Macro##all#all#M");
@@ -392,12 +405,15 @@ TEST_F(StoreEditTest, LookupsByNameFollowEveryChange) {
          {}},
         {"configuration added",
          [&] {
-             ASSERT_TRUE(store().addApplicationContextConfiguration("Tool", "tool.exe").isSaved());
+             ASSERT_TRUE(
+                 settled(store().addApplicationContextConfiguration("Tool", "tool.exe")).isSaved());
          },
          {},
          {{"tool.exe", "Tool"}, {"C:\\bin\\tool.exe", "Tool"}, {"editor.exe", "Editor"}}},
         {"configuration deleted",
-         [&] { ASSERT_TRUE(store().deleteApplicationContextConfiguration("Tool").isSaved()); },
+         [&] {
+             ASSERT_TRUE(settled(store().deleteApplicationContextConfiguration("Tool")).isSaved());
+         },
          {},
          {{"tool.exe", ""}, {"editor.exe", "Editor"}}},
         {"configuration of the same name merged with another path",
@@ -441,9 +457,10 @@ TEST_F(StoreEditTest, LookupsByNameFollowEveryChange) {
 // that occurs in its own, the later in key order over the earlier, and the
 // defaults the toggles of that exact path.
 TEST_F(StoreEditTest, DeviceConfigurationOfOverlappingPaths) {
-    ASSERT_TRUE(store().addApplicationContextConfiguration("A Tool", "tool.exe").isSaved());
     ASSERT_TRUE(
-        store().addApplicationContextConfiguration("B Tool", "C:\\bin\\tool.exe").isSaved());
+        settled(store().addApplicationContextConfiguration("A Tool", "tool.exe")).isSaved());
+    ASSERT_TRUE(settled(store().addApplicationContextConfiguration("B Tool", "C:\\bin\\tool.exe"))
+                    .isSaved());
     auto work = this->work();
     const auto bind = [&](const std::string& context, uint32_t control, uint32_t type,
                           bool toggle) {
@@ -474,7 +491,8 @@ TEST_F(StoreEditTest, DeviceConfigurationOfOverlappingPaths) {
 }
 
 TEST_F(StoreEditTest, DeviceConfigurationCoversEveryControlOfBothModels) {
-    ASSERT_TRUE(store().addApplicationContextConfiguration("Browser", "browser.exe").isSaved());
+    ASSERT_TRUE(
+        settled(store().addApplicationContextConfiguration("Browser", "browser.exe")).isSaved());
     auto work = this->work();
     ActionPreference inBrowser(1, 1, 5, store().applicationContextConfiguration("Browser"));
     inBrowser.setActionType(1);
@@ -664,6 +682,117 @@ TEST_F(StoreEditTest, SubscribersCanWaitForOtherThreadsThatQuery) {
     EXPECT_EQ(querying.answered, static_cast<int>(std::size(notifying)));
 }
 
+// The store's writer, held after a write as a slow disk holds it in one: it is the store's
+// poster, which the writer calls on its own thread once a write is done. What it would post
+// is left for the test to deliver (waitForSaves). The store must write nothing once the gate
+// has gone.
+class WriteGate {
+public:
+    explicit WriteGate(PreferencesStore& store) {
+        store.setSavePoster([this](const std::function<void()>&) { onWritten(); });
+    }
+    // Must not hold a store that is gone: it only lets the writer go.
+    ~WriteGate() { release(); }
+
+    void hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+    // Whether the writer has written count times, waiting for it within generous bounds.
+    bool awaitWrites(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::minutes(1),
+                                 [&] { return writers_.size() >= count; });
+    }
+    // The thread of each write so far.
+    std::vector<std::thread::id> writers() const {
+        std::lock_guard lock(mutex_);
+        return writers_;
+    }
+
+private:
+    void onWritten() {
+        std::unique_lock lock(mutex_);
+        writers_.push_back(std::this_thread::get_id());
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !held_; });
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    std::vector<std::thread::id> writers_;
+};
+
+// The window stays answering while the file is written: the edit returns with its save
+// under way, which the writer's thread makes, and it is told on the editing thread.
+TEST_F(StoreEditTest, AnEditReturnsWhileItsSaveIsWrittenOnAnotherThread) {
+    WriteGate gate(store());
+    gate.hold();
+    const EditResult added = store().addMacro("First", true);
+    EXPECT_TRUE(added.isTaken());
+    EXPECT_TRUE(added.isSavePending());
+    ASSERT_TRUE(gate.awaitWrites(1));
+    EXPECT_NE(gate.writers()[0], std::this_thread::get_id());
+    EXPECT_THAT(read(paths_.defaultFile), HasSubstr("\"First\""));
+    EXPECT_TRUE(added.isSavePending());
+
+    std::optional<std::thread::id> toldOn;
+    added.whenSaved([&](const SaveResult& saved) {
+        EXPECT_TRUE(saved.held());
+        toldOn = std::this_thread::get_id();
+    });
+    gate.release();
+    store().waitForSaves();
+    EXPECT_TRUE(added.isSaved());
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+}
+
+// Edits made while a write is under way wait for none: one more write saves them all.
+TEST_F(StoreEditTest, EditsMadeDuringAWriteAreSavedByOneMoreWrite) {
+    WriteGate gate(store());
+    gate.hold();
+    const EditResult first = store().addMacro("First", true);
+    ASSERT_TRUE(gate.awaitWrites(1));
+    const std::vector<std::string> names{"Second", "Third", "Fourth"};
+    std::vector<EditResult> meanwhile;
+    for (const std::string& name : names) {
+        meanwhile.push_back(store().addMacro(name, true));
+        EXPECT_TRUE(meanwhile.back().isSavePending());
+    }
+    EXPECT_THAT(read(paths_.defaultFile), Not(HasSubstr("\"Second\"")));
+
+    gate.release();
+    store().waitForSaves();
+    EXPECT_EQ(gate.writers().size(), 2U);
+    const std::string saved = read(paths_.defaultFile);
+    for (const std::string& name : names) {
+        EXPECT_THAT(saved, HasSubstr("\"" + name + "\""));
+    }
+    EXPECT_TRUE(first.isSaved());
+    for (const EditResult& edit : meanwhile) {
+        EXPECT_TRUE(edit.isSaved());
+    }
+}
+
+// A program that ends (its window closed, a SIGTERM) loses no edit: the store writes what it
+// was given before it goes.
+TEST_F(StoreEditTest, AStoreThatGoesWritesTheEditsQueuedFirst) {
+    WriteGate gate(store());
+    gate.hold();
+    store().addMacro("First", true);
+    ASSERT_TRUE(gate.awaitWrites(1));
+    store().addMacro("Last", true);
+    gate.release();
+    store_.reset();
+    EXPECT_THAT(read(paths_.defaultFile), HasSubstr("\"Last\""));
+}
+
 // The store's files in a settings folder of their own, which a test blocks as a full disk, a
 // missing folder, a file in the folder's place or a folder in the file's place would: root is
 // not held back by permissions, but by these.
@@ -680,7 +809,11 @@ protected:
     }
 
     // Runs fn while saves into the settings folder fail; returns what the log printed.
-    std::string whileBlocked(Blocker blocker, const std::function<void()>& fn) {
+    std::string whileBlocked(Blocker blocker, const std::function<void()>& edit) {
+        const auto fn = [&] {
+            edit();
+            store().waitForSaves();
+        };
         const fs::path kept = root_ / "kept";
         std::string log;
         switch (blocker) {
@@ -775,7 +908,7 @@ TEST_P(BlockedSaveTest, TheEditIsHeldToldAndSavedWithTheNext) {
     EXPECT_TRUE(read(paths_.defaultFile) == before);
     EXPECT_EQ(settingsEntries(), std::vector<std::string>{"pelvane_default.json"});
 
-    EXPECT_TRUE(store().addMacro("Next", true).isSaved());
+    EXPECT_TRUE(settled(store().addMacro("Next", true)).isSaved());
     EXPECT_EQ(savedWork()->findAction("", 0)->keyCode(), 'B');
     EXPECT_THAT(read(paths_.defaultFile), HasSubstr("\"Next\""));
     EXPECT_EQ(subscriber.notSaved.size(), 1U);
@@ -792,6 +925,38 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedSave{"FolderInPlaceOfFile", SettingsFolderTest::Blocker::FolderInPlaceOfFile,
                     SaveResult::Cause::InTheWay}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A write that fails is told once its result reaches the editing thread: the subscribers
+// and the edit hear the file and the reason there, and the edit is held for the next save.
+TEST_F(SettingsFolderTest, AFailedWriteIsToldOnTheEditingThread) {
+    std::optional<EditResult> edit;
+    bool pendingAtReturn = false;
+    std::size_t toldAtReturn = 0;
+    std::optional<SaveResult> told;
+    std::optional<std::thread::id> toldOn;
+    whileBlocked(Blocker::FolderGone, [&] {
+        edit = typeOnButtonOne('B');
+        pendingAtReturn = edit->isSavePending();
+        toldAtReturn = subscriber.notSaved.size();
+        edit->whenSaved([&](const SaveResult& saved) {
+            told = saved;
+            toldOn = std::this_thread::get_id();
+        });
+    });
+    EXPECT_TRUE(pendingAtReturn);
+    EXPECT_EQ(toldAtReturn, 0U);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+    EXPECT_EQ(told->file(), paths_.defaultFile);
+    EXPECT_EQ(told->cause(), SaveResult::Cause::FolderMissing);
+    EXPECT_EQ(told->reason(), std::strerror(ENOENT));
+    ASSERT_EQ(subscriber.notSaved.size(), 1U);
+    EXPECT_EQ(subscriber.notSaved[0].error(), ENOENT);
+    EXPECT_TRUE(edit->saveFailed());
+
+    EXPECT_TRUE(settled(store().addMacro("Next", true)).isSaved());
+    EXPECT_EQ(savedWork()->findAction("", 0)->keyCode(), 'B');
+}
 
 // The agent's announcements make the window load again: that keeps what could not be saved,
 // unless another program has written the file since, whose content then counts.
@@ -821,7 +986,7 @@ TEST_F(SettingsFolderTest, ABindingNotSavedIsWrittenByTheNextSave) {
     EXPECT_EQ(subscriber.count, 0);
     EXPECT_FALSE(fs::exists(paths_.profileBindFile));
 
-    EXPECT_TRUE(store().addMacro("Next", true).isSaved());
+    EXPECT_TRUE(settled(store().addMacro("Next", true)).isSaved());
     EXPECT_THAT(read(paths_.profileBindFile), HasSubstr("\"MXV2dev\""));
 }
 
@@ -840,7 +1005,7 @@ TEST_F(SettingsFolderTest, AResetThatCannotBeWrittenIsHeldUntilASaveHolds) {
     store().reload(false);
     store().load();
     EXPECT_EQ(store().profiles().count(workKey), 0U);
-    EXPECT_TRUE(store().commit(true).isSaved());
+    EXPECT_TRUE(settled(store().commit(true)).isSaved());
     EXPECT_EQ(savedWork(), nullptr);
     EXPECT_TRUE(read(paths_.defaultFile) == read(paths_.backupFile));
 }

@@ -407,7 +407,8 @@ TEST_F(StoreTest, DamagedFilesAreKeptAsideBeforeTheFirstSave) {
 
     const std::string saveLog = logOf([&] {
         EXPECT_TRUE(store().save().held());
-        EXPECT_TRUE(store().setProfileBind("MXV2x", profileKey(kMax, "default"), true).isSaved());
+        EXPECT_TRUE(
+            settled(store().setProfileBind("MXV2x", profileKey(kMax, "default"), true)).isSaved());
     });
     EXPECT_THAT(saveLog, HasSubstr("as " + paths_.defaultFile + ".damaged"));
     EXPECT_EQ(read(paths_.defaultFile + ".damaged"), damaged);
@@ -505,7 +506,8 @@ TEST_F(StoreTest, FailedWritesReportFalseAndLeaveTheOldFiles) {
         store().setProfileBind("MXV2device" + std::to_string(i), profileKey(kMax, "default"),
                                false);
     }
-    ASSERT_TRUE(store().setProfileBind("MXV2a", profileKey(kMax, "default"), true).isSaved());
+    ASSERT_TRUE(
+        settled(store().setProfileBind("MXV2a", profileKey(kMax, "default"), true)).isSaved());
     const std::string bindBefore = read(paths_.profileBindFile);
     {
         const FileSizeLimit full(4096);
@@ -514,9 +516,9 @@ TEST_F(StoreTest, FailedWritesReportFalseAndLeaveTheOldFiles) {
             EXPECT_FALSE(saved.held());
             EXPECT_EQ(saved.file(), paths_.defaultFile);
             EXPECT_EQ(saved.cause(), SaveResult::Cause::NoRoom);
-            EXPECT_TRUE(
-                store().setProfileBind("MXV2b", profileKey(kMax, "default"), true).saveFailed());
-            EXPECT_TRUE(store().commit(true).saveFailed());
+            EXPECT_TRUE(settled(store().setProfileBind("MXV2b", profileKey(kMax, "default"), true))
+                            .saveFailed());
+            EXPECT_TRUE(settled(store().commit(true)).saveFailed());
         });
         EXPECT_THAT(log, HasSubstr("Error saving to file action changes"));
         EXPECT_THAT(log, HasSubstr("Unable to create file: " + paths_.defaultFile + ": " +
@@ -567,11 +569,15 @@ TEST_F(StoreTest, HoldsTheFilesUntilAnotherWritesThem) {
     const std::pair<std::string, std::function<void()>> steps[] = {
         {"never loaded", [] {}},
         {"loaded", [&] { store().load(); }},
-        {"default file written by another", [&] { other.saveAndNotify(); }},
+        {"default file written by another",
+         [&] {
+             other.saveAndNotify();
+             other.waitForSaves();
+         }},
         {"loaded again", [&] { store().load(); }},
         {"bind file written by another", [&] { other.setProfileBind("MXV2dev", work, true); }},
         {"loaded once more", [&] { store().load(); }},
-        {"saved an edit", [&] { store().renameProfile(work, "Play", true); }},
+        {"saved an edit", [&] { settled(store().renameProfile(work, "Play", true)); }},
         {"bound a device and saved", [&] { store().setProfileBind("MXV2dev", work, true); }},
         {"a reload asked for", [&] { store().reload(false); }},
         {"the reload's load", [&] { store().load(); }},

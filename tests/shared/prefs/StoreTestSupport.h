@@ -53,6 +53,12 @@ protected:
         return *store_;
     }
 
+    // The edit once its save has finished and been told of.
+    EditResult settled(EditResult edit) {
+        store().waitForSaves();
+        return edit;
+    }
+
     // A second process's view of the same files.
     PreferencesStore& freshStore() {
         store_.reset();

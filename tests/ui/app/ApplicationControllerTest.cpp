@@ -35,7 +35,9 @@ QString maxProfileKey(const QString& name) {
     return "Profile##whirlen#whirlenmax#" + name;
 }
 
+// Once the saves under way have ended.
 nlohmann::json savedPreferences() {
+    PreferencesStore::instance().waitForSaves();
     return nlohmann::json::parse(readFileBytes(defaultPreferencesFilePath()), nullptr, false);
 }
 
@@ -77,6 +79,7 @@ std::string savedContextText(const std::string& profileName, const std::string& 
 }
 
 bool bindingsName(const QString& profileKey) {
+    PreferencesStore::instance().waitForSaves();
     return readFileBytes(profileBindFilePath()).find(profileKey.toStdString()) != std::string::npos;
 }
 
@@ -90,7 +93,9 @@ public:
     }
     ~FileReplacements() { ::close(watch_); }
 
+    // Once the saves under way have ended.
     int count() {
+        PreferencesStore::instance().waitForSaves();
         alignas(inotify_event) char buffer[4096];
         ssize_t got = 0;
         while ((got = ::read(watch_, buffer, sizeof(buffer))) > 0) {
@@ -594,8 +599,8 @@ private slots:
         QCOMPARE(told.count(), 1);
 
         addMaxProfile("Work");
-        QCOMPARE(readFileBytes(keptAs), damaged);
         QVERIFY(savedProfile(savedPreferences(), "Work"));
+        QCOMPARE(readFileBytes(keptAs), damaged);
         controller().forceUpdatePrefs();
         QCOMPARE(told.count(), 1);
         std::filesystem::remove(keptAs);

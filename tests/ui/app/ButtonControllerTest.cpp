@@ -114,6 +114,7 @@ private:
     // The "KeyCode" of the saved file's action of that profile and control.
     std::optional<std::string> savedKeyName(const std::string& profileName,
                                             const std::string& control) const {
+        store_->waitForSaves();
         const auto json = nlohmann::json::parse(readFileBytes(defaultFile()), nullptr, false);
         for (const auto& profile : json["ProfilesPreferences"]) {
             if (profile["Name"] != profileName) {
@@ -339,20 +340,23 @@ private slots:
         controller->prepareForButtonEdit();
         controller->setEditPressKey('Z');
         QCOMPARE(controller->applyEditSettings(), int(ButtonController::Refusal_None));
+        store_->waitForSaves();
         std::filesystem::rename(kept, folder);
         QCOMPARE(readFileBytes(defaultFile()), fileBefore);
         QCOMPARE(controller->getPressKey(), int('Z'));
 
+        // The agent is told once the file holds the edit, not when the edit returns: a device
+        // request sent in between comes first, and nothing came before it.
         controller->prepareForButtonEdit();
         controller->setEditPressKey('Y');
         controller->applyEditSettings();
-        QCOMPARE(savedKeyName("Work", "DeviceButton_1"), std::optional<std::string>("KEY_Y"));
-        // A device request marks the end: everything before it came from the edits.
         ipc->requestConnectedDevices();
+        store_->waitForSaves();
+        QCOMPARE(savedKeyName("Work", "DeviceButton_1"), std::optional<std::string>("KEY_Y"));
         const std::vector<IPCFrame> frames = ipctest::readFrames(agent, 2);
         QCOMPARE(frames.size(), size_t(2));
-        QCOMPARE(frames[0][2], uint8_t(IPCMessageType::PrefsUpdate));
-        QCOMPARE(frames[1][2], uint8_t(IPCMessageType::RequestDevices));
+        QCOMPARE(frames[0][2], uint8_t(IPCMessageType::RequestDevices));
+        QCOMPARE(frames[1][2], uint8_t(IPCMessageType::PrefsUpdate));
         ipc->stop();
         ::close(agent);
         ::close(listener);

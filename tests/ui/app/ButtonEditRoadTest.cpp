@@ -61,6 +61,7 @@ private:
     }
 
     std::string savedKeyOfButtonOne() const {
+        store_->waitForSaves();
         const json saved =
             json::parse(readFileBytes(settingsFile("pelvane_default.json")), nullptr, false);
         for (const json& profile : saved["ProfilesPreferences"]) {

@@ -44,6 +44,12 @@ private:
         return road_->pressAndSee(button, keysym);
     }
 
+    // The window's saves end, and the agent is told of them, before it is asked.
+    bool agentAnswersAfterTheSaves() const {
+        manager_->preferencesStore().waitForSaves();
+        return AgentRoad::agentAnswers();
+    }
+
 private slots:
     void init() {
         road_ = std::make_unique<AgentRoad>();
@@ -74,7 +80,7 @@ private slots:
 
         controller_->setActiveProfile(kOtherProfile);
         QCOMPARE(selected()->selectedProfileKey(), kOtherProfile);
-        QVERIFY(AgentRoad::agentAnswers());
+        QVERIFY(agentAnswersAfterTheSaves());
         QVERIFY(pressAndSee(0x0001, XK_c));
 
         ButtonController* button = selected()->selectedProfileController()->button(0);
@@ -82,11 +88,11 @@ private slots:
         button->prepareForButtonEdit();
         button->setEditPressKey('D');
         button->applyEditSettings();
-        QVERIFY(AgentRoad::agentAnswers());
+        QVERIFY(agentAnswersAfterTheSaves());
         QVERIFY(pressAndSee(0x0001, XK_d));
 
         controller_->setActiveProfile(kDefaultProfile);
-        QVERIFY(AgentRoad::agentAnswers());
+        QVERIFY(agentAnswersAfterTheSaves());
         QVERIFY(pressAndSee(0x0001, XK_a));
     }
 
