@@ -15,6 +15,7 @@
 #include "shared/prefs/SaveResult.h"
 #include "ui/app/ApplicationManager.h"
 #include "ui/app/CommandLineManager.h"
+#include "ui/app/DeferredRelease.h"
 #include "ui/app/DevicesManager.h"
 #include "ui/app/IPCManager.h"
 #include "ui/app/QmlOwnership.h"
@@ -42,11 +43,13 @@ int contextRefusalCode(EditResult::Refusal refusal) {
 }
 
 // What bringing a controller list in line with the store's items leaves to do once the lock
-// is released: each kept or new controller with its item, in key order for the new ones.
+// is released: each kept or new controller with its item, in key order for the new ones, and
+// the controllers whose item is gone, for the views to let go of first.
 template <typename Controller, typename Item>
 struct ControllerSync {
     std::vector<std::pair<std::shared_ptr<Controller>, std::shared_ptr<Item>>> updates;
     std::vector<std::shared_ptr<Controller>> added;
+    std::vector<std::shared_ptr<Controller>> dropped;
 };
 
 // Drops the controllers whose item is gone and makes one for each item without a controller;
@@ -64,6 +67,8 @@ ControllerSync<Controller, Item> syncControllers(
             kept.push_back(controller);
             known.insert(found->first);
             sync.updates.emplace_back(controller, found->second);
+        } else {
+            sync.dropped.push_back(controller);
         }
     }
     for (const auto& [key, item] : items) {
@@ -243,6 +248,7 @@ void ApplicationController::onUpdateProfiles() {
     for (const auto& [controller, profile] : sync.updates) {
         controller->setProfile(profile, true);
     }
+    releaseAfterViews(std::move(sync.dropped));
 }
 
 void ApplicationController::noteMacrosChanged(const PreferencesChange& change) {
@@ -285,6 +291,7 @@ void ApplicationController::onUpdateMacros() {
     }
     macroNames_.sort(Qt::CaseInsensitive);
     emit listMacroControllersUpdated();
+    releaseAfterViews(std::move(sync.dropped));
     if (!pendingMacroName_.isEmpty() && !macroNames_.isEmpty()) {
         const int position = static_cast<int>(macroNames_.indexOf(pendingMacroName_));
         if (position >= 0) {

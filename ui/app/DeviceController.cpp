@@ -9,6 +9,7 @@
 #include "shared/prefs/PreferencesStore.h"
 #include "ui/app/ApplicationController.h"
 #include "ui/app/ApplicationManager.h"
+#include "ui/app/DeferredRelease.h"
 #include "ui/app/DeviceDescriptor.h"
 #include "ui/app/IPCManager.h"
 
@@ -219,6 +220,9 @@ void DeviceController::rebuildProfiles() {
     if (!owner_ || !descriptor_) {
         return;
     }
+    // The profile menu's rows stay bound to the profiles they show until they hear of the
+    // new list, and a profile the store dropped has no other holder than this list.
+    std::vector<std::shared_ptr<ProfileController>> shown = std::move(profiles_);
     profiles_ = owner_->profileControllersFor(descriptor_->type(), descriptor_->model());
     profilesNames_.clear();
     for (const auto& profile : profiles_) {
@@ -229,6 +233,7 @@ void DeviceController::rebuildProfiles() {
     selectProfile(QString(), true);
     rebuildSelectedButtons();
     emit availableProfilesUpdated();
+    releaseAfterViews(std::move(shown));
 }
 
 void DeviceController::rebuildSelectedButtons() {
