@@ -312,6 +312,7 @@ private slots:
     }
 
     void deletionPageTextStaysForARegistration() {
+        const int before = identity_->tokenRequests();
         auto auth = manager();
         follow_ = true;
         auth->deleteAccount();
@@ -321,6 +322,9 @@ private slots:
         auth->registerAccount("", "");
         QTRY_COMPARE(pages_.size(), size_t{2});
         QVERIFY(pages_[1].contains("<span>Account deleted</span>"));
+        // The registration's code is exchanged after its page is shown; the exchange reaches
+        // the service here, not in a later test that counts what the service receives.
+        QTRY_COMPARE(identity_->tokenRequests(), before + 2);
     }
 
     void silentSignInWithoutAUsableTokenDoesNothing_data() {
