@@ -477,8 +477,11 @@ private slots:
         const std::string keyFile = folder_.file("authk");
         std::filesystem::remove(keyFile);
         OAuthFlowSettings flowSettings = settings();
-        flowSettings.keys =
-            std::make_shared<DesktopSecretKeyStore>(keyFile, std::chrono::milliseconds(500));
+        // Long enough that no loaded machine stalls the loop as long, and a loop that waits
+        // for the service stalls at least that long.
+        constexpr qint64 kServiceWaitMs = 2000;
+        flowSettings.keys = std::make_shared<DesktopSecretKeyStore>(
+            keyFile, std::chrono::milliseconds(kServiceWaitMs));
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticks;
@@ -491,11 +494,11 @@ private slots:
         AuthenticationManager auth;
         auth.init(std::move(flowSettings));
         // The user takes longer in the browser than the service is given to answer.
-        QTest::qWait(800);
+        QTest::qWait(kServiceWaitMs + 300);
         signIn(auth);
         ticks.stop();
 
-        QVERIFY2(longestGap < 250, QByteArray::number(longestGap).constData());
+        QVERIFY2(longestGap < kServiceWaitMs, QByteArray::number(longestGap).constData());
         QVERIFY(silent.calls() > 0);
         FileSecretKeyStore file(keyFile);
         JWTToken stored;
