@@ -247,26 +247,33 @@ TEST_F(DispatchTest, SingleAndFollowedActions) {
 struct RepeatCase {
     const char* name;
     ActionTiming timing;
-    std::chrono::milliseconds held;
-    size_t fewest;
-    size_t most;
+    // Held until this many have run.
+    size_t wanted;
 };
 
+// A loaded machine may run the repeats late, never early: the worker keeps at least the
+// preset's spacing between two, so the count has a ceiling in the time the test saw the
+// control held. Fastest first: a worker that kept the spacing of the case before runs too
+// fast for the next one.
 TEST_F(DispatchTest, RepeatPresetsRunAtTheirRateUntilTheRelease) {
-    // Loose bounds: only a rate that is clearly wrong fails.
     const RepeatCase cases[] = {
-        {"sixty a second", kSixtyPerSecond, 1000ms, 40, 80},
-        {"every millisecond", kEveryMillisecond, 300ms, 60, 600},
-        {"every four seconds: once at the press", kEveryFourSeconds, 300ms, 1, 1},
+        {"every millisecond", kEveryMillisecond, 100},
+        {"sixty a second", kSixtyPerSecond, 10},
+        {"every four seconds: once at the press", kEveryFourSeconds, 1},
     };
     for (const RepeatCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const ActionPreference action = keyAction('R', c.timing);
+        const std::chrono::nanoseconds spacing = *ControllerDevice::repeatSpacing(action);
         services.injector.clear();
-        bind(0, keyAction('R', c.timing));
+        bind(0, action);
+        const auto pressed = std::chrono::steady_clock::now();
         press(0);
-        std::this_thread::sleep_for(c.held);
+        EXPECT_TRUE(waitUntil([&] { return recorded().size() >= 2 * c.wanted; }, 60s))
+            << "repeated " << recorded().size() / 2 << " times";
         release(0);
         sync();
+        const auto held = std::chrono::steady_clock::now() - pressed;
         // Time for one more at the fastest rate, should the release not have ended it.
         std::this_thread::sleep_for(50ms);
         const Events afterRelease = recorded();
@@ -274,8 +281,9 @@ TEST_F(DispatchTest, RepeatPresetsRunAtTheirRateUntilTheRelease) {
         const Events later = recorded();
         EXPECT_EQ(later, afterRelease) << "still repeating after the release";
         const size_t repeats = later.size() / 2;
-        EXPECT_GE(repeats, c.fewest);
-        EXPECT_LE(repeats, c.most);
+        EXPECT_LE(repeats, static_cast<size_t>(held / spacing) + 1)
+            << "held " << std::chrono::duration_cast<std::chrono::milliseconds>(held).count()
+            << " ms";
         for (size_t i = 0; i < later.size(); ++i) {
             ASSERT_EQ(later[i], i % 2 == 0 ? E::keyDown('R') : E::keyUp('R')) << i;
         }

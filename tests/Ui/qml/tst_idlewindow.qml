@@ -47,11 +47,17 @@ WindowTestCase {
     }
 
     // Behind the connect screen the first frame waits for nothing else: the bars, the tab
-    // area and every overlay are built when they are first shown.
+    // area and every overlay are built when they are first shown. Signed out, the account
+    // popup shows itself behind the connect screen a few seconds after the start: built
+    // then, and not before, it is the one overlay built once it has come.
     function test_0_coveredWindowHoldsOnlyTheConnectScreen() {
         var connectScreen = Find.named(window.contentItem, "connectScreen")
+        var popup = Find.named(window.contentItem, "accountPopup")
         verify(connectScreen.visible)
         verify(connectScreen.item)
+        if (!accountPopupOpened)
+            compare(popup.item, null, "the account popup is built before it shows")
+        closeAccountPopupOnceOpen()
         compare(Find.named(window.contentItem, "blueBarProducts"), null)
         compare(Find.named(window.contentItem, "whiteBarTabs"), null)
         var built = []
@@ -60,7 +66,7 @@ WindowTestCase {
             if (child !== connectScreen && child.item)
                 built.push(child.item.toString())
         }
-        compare(built, [])
+        compare(built, [popup.item.toString()])
     }
 
     function test_1_coveredWindowRendersNoFrame() {

@@ -17,8 +17,10 @@ WindowTestCase {
         })
     }
 
+    // The account popup comes and goes before the test clicks the tabs, which it would cover.
     function initTestCase() {
         openWindow()
+        closeAccountPopupOnceOpen()
     }
 
     function cleanupTestCase() {

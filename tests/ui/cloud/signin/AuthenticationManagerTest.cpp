@@ -312,6 +312,7 @@ private slots:
     }
 
     void deletionPageTextStaysForARegistration() {
+        const int before = identity_->tokenRequests();
         auto auth = manager();
         follow_ = true;
         auth->deleteAccount();
@@ -321,6 +322,9 @@ private slots:
         auth->registerAccount("", "");
         QTRY_COMPARE(pages_.size(), size_t{2});
         QVERIFY(pages_[1].contains("<span>Account deleted</span>"));
+        // The registration's code is exchanged after its page is shown; the exchange reaches
+        // the service here, not in a later test that counts what the service receives.
+        QTRY_COMPARE(identity_->tokenRequests(), before + 2);
     }
 
     void silentSignInWithoutAUsableTokenDoesNothing_data() {
@@ -462,8 +466,7 @@ private slots:
 
     // The desktop's Secret Service owns its name but never answers. The event loop (and so
     // the window) keeps turning from the start through the sign-in, whose refresh token is
-    // sealed with the key file. A loop held by the call would stand still for all the time
-    // the service is given, which is far longer than a loaded machine stalls a process.
+    // sealed with the key file.
     void aSilentSecretServiceNeverStopsTheEventLoop() {
         SessionBusServer bus;
         if (!bus.running()) {
@@ -473,10 +476,12 @@ private slots:
         QVERIFY(silent.owned());
         const std::string keyFile = folder_.file("authk");
         std::filesystem::remove(keyFile);
-        const qint64 serviceTime = 3000;
         OAuthFlowSettings flowSettings = settings();
+        // Long enough that no loaded machine stalls the loop as long, and a loop that waits
+        // for the service stalls at least that long.
+        constexpr qint64 kServiceWaitMs = 2000;
         flowSettings.keys = std::make_shared<DesktopSecretKeyStore>(
-            keyFile, std::chrono::milliseconds(serviceTime));
+            keyFile, std::chrono::milliseconds(kServiceWaitMs));
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer ticks;
@@ -489,11 +494,11 @@ private slots:
         AuthenticationManager auth;
         auth.init(std::move(flowSettings));
         // The user takes longer in the browser than the service is given to answer.
-        QTest::qWait(serviceTime + 300);
+        QTest::qWait(kServiceWaitMs + 300);
         signIn(auth);
         ticks.stop();
 
-        QVERIFY2(longestGap < serviceTime, QByteArray::number(longestGap).constData());
+        QVERIFY2(longestGap < kServiceWaitMs, QByteArray::number(longestGap).constData());
         QVERIFY(silent.calls() > 0);
         FileSecretKeyStore file(keyFile);
         JWTToken stored;
