@@ -56,9 +56,10 @@ TestCase {
             AppDispatcher.dispatch(UiActionsTypes.closeCurrentAlertBox)
     }
 
-    // The window on a Whirlen Max configuration, made unless one is shown already.
+    // The window on a Whirlen Max configuration, made unless one is shown already: a
+    // configuration chosen behind the connect screen is not shown.
     function showMax() {
-        if (!window.selectedProfileController)
+        if (!window.selectedProfileController || Find.named(window.contentItem, "connectScreen").visible)
             window.createConfigurationAction(DeviceController.MultimediaMax)
         tryVerify(function () {
             return window.selectedDeviceController && window.selectedProfileController

@@ -35,6 +35,12 @@ WindowTestCase {
         return Find.named(window.contentItem, "accountPopup").item
     }
 
+    // Whether the popup shows: it is built when it first opens, which a test may come before.
+    function accountPopupShown() {
+        var popup = accountPopup()
+        return popup !== null && popup.visible
+    }
+
     function alerts() {
         return Find.named(window.contentItem, "alertsContainer")
     }
@@ -98,11 +104,11 @@ WindowTestCase {
         keyClick(Qt.Key_A)
         window.offerSignIn()
         keyClick(Qt.Key_B)
-        verify(!accountPopup().visible)
+        verify(!accountPopupShown())
         compare(field.inputText, "ab")
         window.hideButtonsActionsWindow()
         tryVerify(function () {
-            return accountPopup().visible
+            return accountPopupShown()
         }, 10000, "the offer never came again")
         verify(accountPopup().activeFocus)
         walkInside(accountPopup(), 4)

@@ -295,9 +295,14 @@ Item {
             })
         }
 
+        // The list makes its rows once the profile shown has its controls, which a model
+        // shown for the first time loads after its layout.
         function hover(listName, row) {
-            var item = rowItem(listName, row)
-            verify(item, listName + " row " + row)
+            var item = null
+            tryVerify(function () {
+                item = rowItem(listName, row)
+                return item !== null
+            }, 5000, listName + " row " + row)
             mouseMove(item, 5, 5)
         }
 
@@ -362,9 +367,6 @@ Item {
             toggleBoth()
             showList(data.list)
             var listName = ["buttonsList", "dialList", "jogWheelList"][data.list]
-            tryVerify(function () {
-                return rowItem(listName, data.row) !== null
-            })
             var highlight = findChild(layout(), data.highlight)
             verify(highlight)
             verify(!highlight.visible)

@@ -150,6 +150,7 @@ WindowTestCase {
     }
 
     function test_dragMarksTheWindowWhilePressed() {
+        showMax()
         var bar = Find.named(window.contentItem, "blueBarProducts")
         mousePress(bar, bar.width / 2, bar.height - 5)
         verify(window.inDrag)
@@ -286,6 +287,7 @@ WindowTestCase {
     }
 
     function test_themeSwitcherHangsUnderItsButton() {
+        showMax()
         var button = Find.first(window.contentItem, function (each) {
             return each.accessibleName === Strings.themeLabel
         })
@@ -429,7 +431,7 @@ WindowTestCase {
         window.showButtonsActionsWindow(controller)
         var editor = overlay("ButtonActionSelectionWindow")
         verify(editor && editor.visible)
-        mouseClick(Find.named(editor, "actionRow" + ButtonController.Action_TypeKeystroke))
+        mouseClick(editorRow(editor, ButtonController.Action_TypeKeystroke))
         var field = Find.named(editor, "keyField")
         tryVerify(function () {
             return field.visible
@@ -565,6 +567,7 @@ WindowTestCase {
     }
 
     function test_themeFollowsTheController() {
+        showMax()
         var bar = Find.named(window.contentItem, "blueBarProducts")
         window.appController.currentUiThemeIndex = 0
         compare(PelvaneThemesManager.currentThemeIndex, 0)
@@ -747,10 +750,15 @@ WindowTestCase {
         var other = 1 - theme
         var permission = window.appController.downloadPermission
         var before = windowFixture.savedSettings()
+        // The theme is chosen from the switcher under the tab area's button, which a user
+        // reaches once the connect screen has given way to a configuration.
+        showMax()
         windowFixture.blockSettingsFolder()
-        window.showThemeSwitcher()
+        mouseClick(Find.first(window.contentItem, function (each) {
+            return each.accessibleName === Strings.themeLabel
+        }))
         var row = Find.named(window.contentItem, "themeRow" + other)
-        verify(row)
+        verify(row && row.visible)
         mouseClick(row)
         var alerts = Find.named(window.contentItem, "alertsContainer")
         tryVerify(function () {
