@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "shared/prefs/JsonTextScanner.h"
-
 namespace {
 
 using Event = nlohmann::json::parse_event_t;
@@ -19,8 +17,7 @@ bool endsElement(Event event) {
 
 }  // namespace
 
-JsonListStream::JsonListStream(std::vector<std::string> lists, const JsonSource& source)
-    : source_(source) {
+JsonListStream::JsonListStream(std::vector<std::string> lists) {
     for (std::string& list : lists) {
         lists_.emplace(std::move(list), ListState{});
     }
@@ -36,49 +33,15 @@ bool JsonListStream::listEnded(const std::string& list) const {
     return found != lists_.end() && found->second.ended;
 }
 
-JsonText JsonListStream::parse(const Reader& reader) {
+JsonText JsonListStream::parse(const JsonSource& source, const Reader& reader) {
     for (auto& [name, state] : lists_) {
         state = ListState{};
     }
     open_.clear();
     lastKey_.clear();
-    if (source_.usable()) {
-        if (!scanner_) {
-            scanner_.emplace(source_.text);
-        }
-        if (scanner_->accepted()) {
-            return parseScanned(source_.status, *scanner_, reader);
-        }
-    }
-    // Whatever the scanner declines, the JSON library judges, as it parses.
-    return parseJsonSource(source_, [&](int depth, Event event, nlohmann::json& parsed) {
+    return parseJsonSource(source, [&](int depth, Event event, nlohmann::json& parsed) {
         return onEvent(depth, event, parsed, reader);
     });
-}
-
-JsonText JsonListStream::parseScanned(JsonTextStatus status, const JsonTextScanner& scanner,
-                                      const Reader& reader) {
-    JsonText result{status, nlohmann::json::object()};
-    for (const JsonTextScanner::Member& member : scanner.members()) {
-        const auto list = lists_.find(member.key);
-        if (list == lists_.end() || !JsonTextScanner::isArray(member.value)) {
-            result.value[member.key] = JsonTextScanner::build(member.value);
-            continue;
-        }
-        ++list->second.members;
-        nlohmann::json left = nlohmann::json::array();
-        if (reader) {
-            std::size_t index = 0;
-            JsonTextScanner::forEachElement(member.value, [&](nlohmann::json& element) {
-                if (!reader(member.key, element, index++)) {
-                    left.push_back(std::move(element));
-                }
-            });
-        }
-        list->second.ended = true;
-        result.value[member.key] = std::move(left);
-    }
-    return result;
 }
 
 bool JsonListStream::onEvent(int depth, Event event, nlohmann::json& parsed, const Reader& reader) {

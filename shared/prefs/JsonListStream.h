@@ -3,14 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "shared/prefs/JsonText.h"
-#include "shared/prefs/JsonTextScanner.h"
 
 // Parses a document whose top level is an object so that the elements of some of its
 // array members (the lists) need never be held all at once: a large preference file
@@ -22,13 +20,11 @@ public:
     using Reader = std::function<bool(const std::string& list, const nlohmann::json& element,
                                       std::size_t index)>;
 
-    // The source must outlive the stream, unchanged: a stream parses it once for its
-    // outline and once more for its lists, and checks its text only once.
-    JsonListStream(std::vector<std::string> lists, const JsonSource& source);
+    explicit JsonListStream(std::vector<std::string> lists);
 
     // The document with the elements that the reader did not take; without a reader, with
     // the lists left empty, their elements checked but never built.
-    JsonText parse(const Reader& reader);
+    JsonText parse(const JsonSource& source, const Reader& reader);
 
     // After a parse: whether one of the lists was a member more than once (the document
     // keeps only the last).
@@ -42,17 +38,11 @@ private:
         bool ended = false;
     };
 
-    // The parse of a text that the scanner accepted, as the JSON library's would go.
-    JsonText parseScanned(JsonTextStatus status, const JsonTextScanner& scanner,
-                          const Reader& reader);
     // The JSON library's callback: false leaves the value out of the document.
     bool onEvent(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed,
                  const Reader& reader);
 
     std::map<std::string, ListState> lists_;
-    const JsonSource& source_;
-    // The check of the source's text, made at the first parse.
-    std::optional<JsonTextScanner> scanner_;
     // The list whose array is being parsed, and the index of its next element.
     std::string open_;
     std::string lastKey_;

@@ -19,32 +19,9 @@ bool inRange(std::string_view text, std::size_t index, unsigned char low, unsign
     return byte >= low && byte <= high;
 }
 
-// Whether the eight bytes at index are all ASCII; JSON text is mostly.
-bool asciiWord(std::string_view text, std::size_t index) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + index, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
-}
-
-std::size_t firstInvalidUtf8(std::string_view text) {
-    std::size_t index = 0;
-    while (index < text.size()) {
-        if (index + 8 <= text.size() && asciiWord(text, index)) {
-            index += 8;
-            continue;
-        }
-        const std::size_t length = utf8SequenceLength(text, index);
-        if (length == 0) {
-            return index;
-        }
-        index += length;
-    }
-    return text.size();
-}
-
-}  // namespace
-
-std::size_t utf8SequenceLength(std::string_view text, std::size_t index) {
+// Length of the well-formed sequence that starts at index, 0 when there is
+// none (the table of well-formed byte sequences of the Unicode standard).
+std::size_t wellFormedLength(std::string_view text, std::size_t index) {
     const auto lead = static_cast<unsigned char>(text[index]);
     if (lead < 0x80) {
         return 1;
@@ -76,6 +53,31 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t index) {
     return length;
 }
 
+// Whether the eight bytes at index are all ASCII; JSON text is mostly.
+bool asciiWord(std::string_view text, std::size_t index) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + index, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+std::size_t firstInvalidUtf8(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size()) {
+        if (index + 8 <= text.size() && asciiWord(text, index)) {
+            index += 8;
+            continue;
+        }
+        const std::size_t length = wellFormedLength(text, index);
+        if (length == 0) {
+            return index;
+        }
+        index += length;
+    }
+    return text.size();
+}
+
+}  // namespace
+
 bool repairUtf8(std::string& text) {
     std::size_t index = firstInvalidUtf8(text);
     if (index == text.size()) {
@@ -84,7 +86,7 @@ bool repairUtf8(std::string& text) {
     // Only damaged text pays for the copy.
     std::string repaired(text, 0, index);
     while (index < text.size()) {
-        const std::size_t length = utf8SequenceLength(text, index);
+        const std::size_t length = wellFormedLength(text, index);
         if (length == 0) {
             repaired += kReplacementCharacter;
             ++index;

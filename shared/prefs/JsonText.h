@@ -22,15 +22,13 @@ enum class JsonTextStatus {
     SyntaxError,
 };
 
-inline bool isUsableJsonStatus(JsonTextStatus status) {
-    return status == JsonTextStatus::Parsed || status == JsonTextStatus::RepairedUtf8;
-}
-
 struct JsonText {
     JsonTextStatus status = JsonTextStatus::SyntaxError;
     nlohmann::json value;
 
-    bool usable() const { return isUsableJsonStatus(status); }
+    bool usable() const {
+        return status == JsonTextStatus::Parsed || status == JsonTextStatus::RepairedUtf8;
+    }
 };
 
 JsonText parseJsonText(std::string text);
@@ -43,8 +41,6 @@ JsonText readJsonFile(const std::string& path);
 struct JsonSource {
     JsonTextStatus status = JsonTextStatus::Unreadable;
     std::string text;
-
-    bool usable() const { return isUsableJsonStatus(status); }
 };
 JsonSource readJsonSource(const std::string& path);
 // The source parsed with the JSON library's callback, which may leave values out of the
@@ -64,10 +60,6 @@ void appendJsonText(std::string& out, const nlohmann::json& value, std::size_t d
 // The deepest nesting of arrays and objects, brackets inside strings skipped.
 // Stops counting once the depth passes limit.
 std::size_t jsonNestingDepth(std::string_view text, std::size_t limit);
-
-// The length of the well-formed UTF-8 sequence that starts at index, 0 when there is none
-// (the table of well-formed byte sequences of the Unicode standard).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t index);
 
 // Replaces every byte that does not belong to a well-formed UTF-8 sequence by
 // U+FFFD; returns whether anything was replaced.

@@ -194,10 +194,10 @@ EditResult PreferencesStore::reload(bool restore) {
 bool PreferencesStore::loadPass(const std::vector<std::string>& files, bool replace) {
     bool merged = false;
     for (const std::string& path : files) {
+        JsonListStream stream(listNames());
         const JsonSource source = readJsonSource(path);
-        JsonListStream stream(listNames(), source);
         // The whole file is checked before anything of it is taken.
-        const JsonText outline = stream.parse(nullptr);
+        const JsonText outline = stream.parse(source, nullptr);
         if (!readable(path, outline) || merged) {
             continue;
         }

@@ -278,7 +278,7 @@ PreferencesStore::MergeResult PreferencesStore::mergeSource(const JsonSource& so
     };
     return mergeDocument(outline.value, replace, [&](ListMerge& merge) {
         JsonText rest = stream.parse(
-            [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
+            source, [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
                 if (!ready(list)) {
                     return false;
                 }

@@ -43,7 +43,6 @@ TEST(JsonListStreamTest, HandsEachElementOfTheListsAsItIsParsed) {
          R"({"a":[]})",
          R"({"a":[]})",
          true},
-        // The fast scanner leaves this one to the JSON library.
         {"a byte order mark",
          "\xEF\xBB\xBF{\"a\":[1],\"keep\":[2]}",
          {"a:0:1", "keep:0:2"},
@@ -59,10 +58,10 @@ TEST(JsonListStreamTest, HandsEachElementOfTheListsAsItIsParsed) {
     };
     for (const StreamCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const JsonSource source = sourceOf(test.text);
-        JsonListStream stream({"a", "keep"}, source);
+        JsonListStream stream({"a", "keep"});
         std::vector<std::string> handed;
         const JsonText rest = stream.parse(
+            sourceOf(test.text),
             [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
                 handed.push_back(list + ":" + std::to_string(index) + ":" + element.dump());
                 return list != "keep";
@@ -70,38 +69,36 @@ TEST(JsonListStreamTest, HandsEachElementOfTheListsAsItIsParsed) {
         EXPECT_EQ(handed, test.handed);
         EXPECT_EQ(rest.value.dump(), test.rest);
         EXPECT_EQ(stream.listRepeated(), test.repeated);
-        const JsonText outline = stream.parse(nullptr);
+        const JsonText outline = stream.parse(sourceOf(test.text), nullptr);
         EXPECT_EQ(outline.status, JsonTextStatus::Parsed);
         EXPECT_EQ(outline.value.dump(), test.outline);
     }
 }
 
 TEST(JsonListStreamTest, TellsWhichListsHaveEndedWhileItParses) {
-    const JsonSource source = sourceOf(R"({"a":[1],"b":[2],"c":{}})");
-    JsonListStream stream({"a", "b", "c"}, source);
+    JsonListStream stream({"a", "b", "c"});
     std::vector<std::string> seen;
-    stream.parse([&](const std::string& list, const nlohmann::json&, std::size_t) {
-        seen.push_back(list + (stream.listEnded("a") ? " a" : "") +
-                       (stream.listEnded("b") ? " b" : ""));
-        return true;
-    });
+    stream.parse(sourceOf(R"({"a":[1],"b":[2],"c":{}})"),
+                 [&](const std::string& list, const nlohmann::json&, std::size_t) {
+                     seen.push_back(list + (stream.listEnded("a") ? " a" : "") +
+                                    (stream.listEnded("b") ? " b" : ""));
+                     return true;
+                 });
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b a"}));
     EXPECT_TRUE(stream.listEnded("b"));
     EXPECT_FALSE(stream.listEnded("c"));  // not an array
 }
 
 TEST(JsonListStreamTest, ASyntaxErrorAfterTheListsFailsTheParse) {
-    const JsonSource source = sourceOf(R"({"a":[{"x":1}], "b": })");
-    JsonListStream stream({"a"}, source);
+    JsonListStream stream({"a"});
     for (const auto& reader : {JsonListStream::Reader(),
                                JsonListStream::Reader([](const std::string&, const nlohmann::json&,
                                                          std::size_t) { return true; })}) {
-        const JsonText parsed = stream.parse(reader);
+        const JsonText parsed = stream.parse(sourceOf(R"({"a":[{"x":1}], "b": })"), reader);
         EXPECT_EQ(parsed.status, JsonTextStatus::SyntaxError);
         EXPECT_TRUE(parsed.value.is_null());
     }
-    const JsonSource tooDeep{JsonTextStatus::TooDeep, ""};
-    EXPECT_EQ(JsonListStream({"a"}, tooDeep).parse(nullptr).status, JsonTextStatus::TooDeep);
+    EXPECT_EQ(stream.parse({JsonTextStatus::TooDeep, ""}, nullptr).status, JsonTextStatus::TooDeep);
 }
 
 }  // namespace
