@@ -18,6 +18,7 @@
 #include "shared/ipc/IPCMessage.h"
 #include "shared/ipc/IPCPrefsUpdateMessage.h"
 #include "shared/ipc/IPCSocketPath.h"
+#include "tests/support/RawSocket.h"
 
 namespace {
 
@@ -32,27 +33,7 @@ uint32_t readLittleEndian32(const uint8_t* bytes) {
 }
 
 bool readExactly(int socket, uint8_t* into, size_t count) {
-    while (count > 0) {
-        const ssize_t got = ::recv(socket, into, count, 0);
-        if (got <= 0) {
-            return false;
-        }
-        into += got;
-        count -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool sendAll(int socket, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t sent = ::send(socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(sent);
-    }
-    return true;
+    return receiveRaw(socket, into, count, kRawNoPatienceBound) == count;
 }
 
 // The main thread's state letter and its CPU time in clock ticks; nullopt when unreadable.
@@ -117,8 +98,8 @@ bool AgentRun::reload() {
     fs::last_write_time(preferencesFile_, fs::file_time_type::clock::now(), error);
     IPCPrefsUpdateMessage update;
     update.setText("{}");
-    return sendAll(socket_, update.serialize()) &&
-           sendAll(socket_, IPCMessage(IPCMessageType::RequestDevices).serialize()) &&
+    return sendRaw(socket_, update.serialize()) &&
+           sendRaw(socket_, IPCMessage(IPCMessageType::RequestDevices).serialize()) &&
            awaitDeviceList();
 }
 

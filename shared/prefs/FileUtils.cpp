@@ -195,6 +195,11 @@ bool readWholeFile(const std::string& path, std::string& text) {
     if (file == nullptr) {
         return false;
     }
+    // One allocation for a regular file, instead of a copy at each doubling.
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+        text.reserve(text.size() + static_cast<std::size_t>(status.st_size));
+    }
     char buffer[65536];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {

@@ -5,15 +5,10 @@
 
 namespace {
 
-using Event = nlohmann::json::parse_event_t;
-
-// The top level's members are at depth 1, the elements of their arrays at depth 2.
+// The top level's members are inside one open object, the elements of their arrays
+// inside two.
 constexpr int kMemberDepth = 1;
 constexpr int kElementDepth = 2;
-
-bool endsElement(Event event) {
-    return event == Event::object_end || event == Event::array_end || event == Event::value;
-}
 
 }  // namespace
 
@@ -37,36 +32,150 @@ JsonText JsonListStream::parse(const JsonSource& source, const Reader& reader) {
     for (auto& [name, state] : lists_) {
         state = ListState{};
     }
+    reader_ = reader ? &reader : nullptr;
+    depth_ = 0;
     open_.clear();
     lastKey_.clear();
-    return parseJsonSource(source, [&](int depth, Event event, nlohmann::json& parsed) {
-        return onEvent(depth, event, parsed, reader);
-    });
+    document_ = nullptr;
+    documentBuilder_.emplace(document_, false);
+    elementBuilder_.emplace(element_, false);
+    JsonText result{source.status, nullptr};
+    if (!result.usable()) {
+        return result;
+    }
+    // The parser reads the text in place, each byte straight from memory.
+    const char* text = source.text.data();
+    if (nlohmann::json::sax_parse(text, text + source.text.size(), this)) {
+        result.value = std::move(document_);
+    } else {
+        result.status = JsonTextStatus::SyntaxError;
+    }
+    document_ = nullptr;
+    element_ = nullptr;
+    left_ = nullptr;
+    return result;
 }
 
-bool JsonListStream::onEvent(int depth, Event event, nlohmann::json& parsed, const Reader& reader) {
-    if (depth == kMemberDepth) {
-        if (event == Event::key) {
-            lastKey_ = parsed.get<std::string>();
-        } else if (event == Event::array_start && lists_.count(lastKey_) != 0) {
-            ++lists_[lastKey_].members;
-            open_ = lastKey_;
-            nextIndex_ = 0;
-        } else if (event == Event::array_end && !open_.empty()) {
-            lists_[open_].ended = true;
-            open_.clear();
-        }
-        return true;
-    }
-    if (open_.empty() || depth < kElementDepth) {
-        return true;
+bool JsonListStream::inElement() const {
+    return !open_.empty() && depth_ >= kElementDepth;
+}
+
+template <typename Build>
+bool JsonListStream::onValue(const Build& build) {
+    if (!inElement()) {
+        return build(*documentBuilder_);
     }
     // Without a reader, nothing inside an element is built at all.
-    if (!reader) {
-        return false;
-    }
-    if (depth != kElementDepth || !endsElement(event)) {
+    if (reader_ == nullptr) {
         return true;
     }
-    return !reader(open_, parsed, nextIndex_++);
+    const bool built = build(*elementBuilder_);
+    if (depth_ == kElementDepth) {
+        endElement();
+    }
+    return built;
+}
+
+template <typename Build>
+bool JsonListStream::onStart(bool array, const Build& build) {
+    if (inElement()) {
+        ++depth_;
+        return reader_ == nullptr || build(*elementBuilder_);
+    }
+    const auto list = lists_.find(lastKey_);
+    if (array && depth_ == kMemberDepth && list != lists_.end()) {
+        ++list->second.members;
+        open_ = lastKey_;
+        nextIndex_ = 0;
+        left_ = nlohmann::json::array();
+    }
+    ++depth_;
+    return build(*documentBuilder_);
+}
+
+template <typename Build>
+bool JsonListStream::onEnd(const Build& build) {
+    --depth_;
+    if (inElement()) {
+        return onValue(build);
+    }
+    const bool built = build(*documentBuilder_);
+    if (!open_.empty() && depth_ == kMemberDepth) {
+        endList();
+    }
+    return built;
+}
+
+void JsonListStream::endElement() {
+    nlohmann::json element = std::move(element_);
+    element_ = nullptr;
+    if (!(*reader_)(open_, element, nextIndex_++)) {
+        left_.push_back(std::move(element));
+    }
+}
+
+void JsonListStream::endList() {
+    // The builder has closed the list's array, which holds nothing yet.
+    document_[open_] = std::move(left_);
+    lists_[open_].ended = true;
+    open_.clear();
+}
+
+bool JsonListStream::null() {
+    return onValue([](Builder& builder) { return builder.null(); });
+}
+
+bool JsonListStream::boolean(bool value) {
+    return onValue([&](Builder& builder) { return builder.boolean(value); });
+}
+
+bool JsonListStream::number_integer(nlohmann::json::number_integer_t value) {
+    return onValue([&](Builder& builder) { return builder.number_integer(value); });
+}
+
+bool JsonListStream::number_unsigned(nlohmann::json::number_unsigned_t value) {
+    return onValue([&](Builder& builder) { return builder.number_unsigned(value); });
+}
+
+bool JsonListStream::number_float(nlohmann::json::number_float_t value, const std::string& text) {
+    return onValue([&](Builder& builder) { return builder.number_float(value, text); });
+}
+
+bool JsonListStream::string(std::string& value) {
+    return onValue([&](Builder& builder) { return builder.string(value); });
+}
+
+bool JsonListStream::binary(nlohmann::json::binary_t& value) {
+    return onValue([&](Builder& builder) { return builder.binary(value); });
+}
+
+bool JsonListStream::start_object(std::size_t size) {
+    return onStart(false, [&](Builder& builder) { return builder.start_object(size); });
+}
+
+bool JsonListStream::key(std::string& value) {
+    if (inElement()) {
+        return reader_ == nullptr || elementBuilder_->key(value);
+    }
+    if (depth_ == kMemberDepth) {
+        lastKey_ = value;
+    }
+    return documentBuilder_->key(value);
+}
+
+bool JsonListStream::end_object() {
+    return onEnd([](Builder& builder) { return builder.end_object(); });
+}
+
+bool JsonListStream::start_array(std::size_t size) {
+    return onStart(true, [&](Builder& builder) { return builder.start_array(size); });
+}
+
+bool JsonListStream::end_array() {
+    return onEnd([](Builder& builder) { return builder.end_array(); });
+}
+
+bool JsonListStream::parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                                 const nlohmann::detail::exception& /*error*/) {
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,17 +33,55 @@ public:
     // During or after a parse: whether the list's array has been parsed to its end.
     bool listEnded(const std::string& list) const;
 
+    // The JSON library's SAX events, through which the library's parser hands the text;
+    // false stops the parse.
+    bool null();
+    bool boolean(bool value);
+    bool number_integer(nlohmann::json::number_integer_t value);
+    bool number_unsigned(nlohmann::json::number_unsigned_t value);
+    bool number_float(nlohmann::json::number_float_t value, const std::string& text);
+    bool string(std::string& value);
+    bool binary(nlohmann::json::binary_t& value);
+    bool start_object(std::size_t size);
+    bool key(std::string& value);
+    bool end_object();
+    bool start_array(std::size_t size);
+    bool end_array();
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error);
+
 private:
+    // The JSON library's own building of a value from its events.
+    using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
     struct ListState {
         int members = 0;
         bool ended = false;
     };
 
-    // The JSON library's callback: false leaves the value out of the document.
-    bool onEvent(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed,
-                 const Reader& reader);
+    // An event of a value: inside a list it builds the list's element (or nothing without
+    // a reader), elsewhere the document.
+    template <typename Build>
+    bool onValue(const Build& build);
+    template <typename Build>
+    bool onStart(bool array, const Build& build);
+    template <typename Build>
+    bool onEnd(const Build& build);
+    bool inElement() const;
+    // Hands the element just built to the reader; what it does not take stays in the list.
+    void endElement();
+    void endList();
 
     std::map<std::string, ListState> lists_;
+    const Reader* reader_ = nullptr;
+    nlohmann::json document_;
+    std::optional<Builder> documentBuilder_;
+    nlohmann::json element_;
+    std::optional<Builder> elementBuilder_;
+    // The elements of the open list that the reader left.
+    nlohmann::json left_;
+    // Arrays and objects open around the next event.
+    int depth_ = 0;
     // The list whose array is being parsed, and the index of its next element.
     std::string open_;
     std::string lastKey_;

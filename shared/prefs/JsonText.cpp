@@ -3,7 +3,9 @@
 #include "shared/prefs/FileUtils.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -51,9 +53,20 @@ std::size_t wellFormedLength(std::string_view text, std::size_t index) {
     return length;
 }
 
+// Whether the eight bytes at index are all ASCII; JSON text is mostly.
+bool asciiWord(std::string_view text, std::size_t index) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + index, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 std::size_t firstInvalidUtf8(std::string_view text) {
     std::size_t index = 0;
     while (index < text.size()) {
+        if (index + 8 <= text.size() && asciiWord(text, index)) {
+            index += 8;
+            continue;
+        }
         const std::size_t length = wellFormedLength(text, index);
         if (length == 0) {
             return index;
@@ -86,20 +99,37 @@ bool repairUtf8(std::string& text) {
     return true;
 }
 
+namespace {
+
+// The index of the quote that ends the string whose text starts at index (the size when
+// none): the first quote after an even run of backslashes, each pair one escaped backslash.
+std::size_t stringEnd(std::string_view text, std::size_t index) {
+    for (;;) {
+        const void* quote = std::memchr(text.data() + index, '"', text.size() - index);
+        if (quote == nullptr) {
+            return text.size();
+        }
+        const std::size_t end = static_cast<const char*>(quote) - text.data();
+        std::size_t backslashes = 0;
+        while (end - backslashes > index && text[end - backslashes - 1] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return end;
+        }
+        index = end + 1;
+    }
+}
+
+}  // namespace
+
 std::size_t jsonNestingDepth(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     std::size_t deepest = 0;
-    bool inString = false;
     for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
+        if (c == '"') {
+            i = stringEnd(text, i + 1);
         } else if (c == '[' || c == '{') {
             deepest = std::max(deepest, ++depth);
         } else if ((c == ']' || c == '}') && depth > 0) {

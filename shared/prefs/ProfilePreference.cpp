@@ -144,7 +144,7 @@ void ProfilePreference::readActions(const nlohmann::json& json) {
         const bool read = action.fromJson(element);
         action.setProfile(owner);
         if (read && action.isValid()) {
-            setAction(action);
+            setAction(std::move(action));
         }
     }
 }
@@ -175,8 +175,9 @@ bool ProfilePreference::setAppSpecificActive(bool active) {
     return true;
 }
 
-void ProfilePreference::setAction(const ActionPreference& action) {
-    actions_.insert_or_assign(action.key(), action);
+void ProfilePreference::setAction(ActionPreference action) {
+    std::string key = action.key();
+    actions_.insert_or_assign(std::move(key), std::move(action));
 }
 
 ControlActionMap ProfilePreference::actionsForApplication(const std::string& programPath) const {

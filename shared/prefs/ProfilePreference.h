@@ -45,7 +45,7 @@ public:
 
     const ActionMap& actions() const { return actions_; }
     // Stores the action under its identity key, replacing one there.
-    void setAction(const ActionPreference& action);
+    void setAction(ActionPreference action);
 
     // The actions in effect while the program at programPath is in front:
     // those of exactly that path, then those whose non-empty path occurs in

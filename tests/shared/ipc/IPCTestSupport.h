@@ -26,6 +26,7 @@
 #include "shared/ipc/IPCPrefsUpdateMessage.h"
 #include "shared/ipc/IPCResponseConnectedDevices.h"
 #include "shared/ipc/IPCSocketPath.h"
+#include "tests/support/RawSocket.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -141,30 +142,13 @@ inline int acceptRaw(int listener) {
     return readable(listener) ? ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
 }
 
-inline bool sendRaw(int socket, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t sent = ::send(socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (sent <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(sent);
-    }
-    return true;
-}
+using ::sendRaw;
 
 // Exactly count bytes; fewer when the peer closes or nothing comes in time.
 inline std::vector<uint8_t> readRaw(int socket, size_t count) {
     std::vector<uint8_t> bytes(count);
-    size_t done = 0;
-    while (done < count && readable(socket)) {
-        const ssize_t got = ::recv(socket, bytes.data() + done, count - done, 0);
-        if (got <= 0) {
-            break;
-        }
-        done += static_cast<size_t>(got);
-    }
-    bytes.resize(done);
+    bytes.resize(receiveRaw(socket, bytes.data(), count,
+                            static_cast<int>(std::chrono::milliseconds(kPatience).count())));
     return bytes;
 }
 

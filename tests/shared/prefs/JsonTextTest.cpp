@@ -8,8 +8,16 @@ namespace {
 
 TEST(JsonTextTest, NestingDepthIgnoresBracketsInStrings) {
     const std::pair<std::string, std::size_t> cases[] = {
-        {"1", 0},     {"[[{}]]", 3}, {R"({"a":"[[[[","b":["\"]]"]})", 2}, {R"(["\\", [1]])", 2},
+        {"1", 0},
+        {"[[{}]]", 3},
+        {R"({"a":"[[[[","b":["\"]]"]})", 2},
+        {R"(["\\", [1]])", 2},
         {"]]]][", 1},
+        // Runs of backslashes before a quote: an odd run escapes it, an even one does not.
+        {R"(["\\\"[[", [1]])", 2},
+        {R"(["\\\\", [[1]]])", 3},
+        {R"(["\\\\\"]", [1]])", 2},
+        {R"("abc)", 0},
     };
     for (const auto& [text, depth] : cases) {
         EXPECT_EQ(jsonNestingDepth(text, 100), depth) << text;
@@ -39,6 +47,10 @@ TEST(JsonTextTest, Utf8RepairReplacesEveryBadByteOnly) {
         {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
         {"\xE2\x9C", fffd + fffd},                        // cut short at the end
         {"\xE2(\x93", fffd + "(" + fffd},
+        // Bad bytes and sequences before, across and after whole words of ASCII.
+        {"abcdefgh\xE9ijklmnopq", "abcdefgh" + fffd + "ijklmnopq"},
+        {"abcdefg\xE2\x9C\x93hijklmnop\xFF", "abcdefg\xE2\x9C\x93hijklmnop" + fffd},
+        {"abcdefghijklmno\xE2\x9C", "abcdefghijklmno" + fffd + fffd},
     };
     for (const auto& [input, expected] : cases) {
         std::string text = input;

@@ -479,6 +479,50 @@ TEST_F(StoreTest, ReloadReplacesOnlyWithAnAcceptedDocument) {
     EXPECT_EQ(store().profiles().size(), 3U);
 }
 
+// Each file holds a whole, valid "New" profile before its flaw or its rare form: what the
+// JSON library refuses leaves the store as it was, what it parses is taken.
+TEST_F(StoreTest, ReloadTakesExactlyTheFilesThatTheJsonLibraryParses) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        bool taken;
+    };
+    const std::string document = documentJson({profileJson(kMax, "New")}).dump();
+    const std::string open = document.substr(0, document.size() - 1);
+    const Case cases[] = {
+        {"a trailing comma", "", R"(,"x": 1,})", false},
+        {"a leading zero", "", R"(,"x": 01})", false},
+        {"a control character in a string", "", ",\"x\": \"a\tb\"}", false},
+        {"a lone surrogate", "", R"(,"x": "\ud83d"})", false},
+        {"a bad escape", "", R"(,"x": "\q"})", false},
+        {"a number out of range", "", R"(,"x": 1e400})", false},
+        {"a second document", "", "}{}", false},
+        {"a comment", "", "} // note", false},
+        {"no end", "", "", false},
+        {"a byte order mark", "\xEF\xBB\xBF", "}", true},
+        {"a number that rounds to zero", "", R"(,"x": 1e-400})", true},
+        {"an integer past 64 bits", "", R"(,"x": 123456789012345678901234567890})", true},
+        {"escapes and surrogate pairs", "", R"(,"x": "\u00e9\ud83d\ude00\/\""})", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        write(paths_.defaultFile, documentJson({profileJson(kMax, "Old")}).dump());
+        store().reload(false);
+        store().load();
+        write(paths_.defaultFile, test.before + open + test.after);
+        const std::string log = logOf([&] {
+            store().reload(false);
+            store().load();
+        });
+        EXPECT_EQ(store().profiles().count(profileKey(kMax, "New")), test.taken ? 1U : 0U);
+        EXPECT_EQ(store().profiles().count(profileKey(kMax, "Old")), test.taken ? 0U : 1U);
+        EXPECT_EQ(log.find("Error parse file: " + paths_.defaultFile) != std::string::npos,
+                  !test.taken)
+            << log;
+    }
+}
+
 TEST_F(StoreTest, ReloadWithRestoreResetsToTheBackup) {
     write(paths_.defaultFile, documentJson({profileJson(kMax, "Mine")}).dump());
     store().load();
