@@ -20,9 +20,9 @@ Column {
     // fits: shrunk each to its own width, they read as four sizes side by side.
     readonly property real groupLabelPointSize: {
         var widest = Math.max(groupLabels.advanceWidth(Strings.addGroupText), groupLabels.advanceWidth(Strings.delGroupText), groupLabels.advanceWidth(Strings.addActionText), groupLabels.advanceWidth(Strings.removeActionText))
-        // A pixel to spare, and quarter points: a label that misses its width by a fraction
-        // shrinks further on its own.
-        var fitting = groupLabels.font.pointSize * Math.min(1, (addGroupButton.availableWidth - 2) / widest)
+        // Some pixels to spare, and quarter points: a label that misses its width by a little,
+        // as the text's own fitting measures it, shrinks further on its own.
+        var fitting = groupLabels.font.pointSize * Math.min(1, (addGroupButton.availableWidth - 8) / widest)
         return Math.floor(fitting * 4) / 4
     }
 

@@ -699,14 +699,19 @@ WindowTestCase {
         window.showButtonsActionsWindow(button)
         button.editActionType = ButtonController.Action_RunMacro
         var names = ["addGroupButton", "deleteGroupButton", "addStepButton", "removeStepButton"]
-        waitForRendering(window.contentItem)
-        var heights = names.map(function (name) {
-            return Find.named(window.contentItem, name).contentItem.paintedHeight
-        })
+        // The editor grows to its size over a quarter of a second, the labels with it.
+        var heights = []
+        var inOneSize = function () {
+            heights = names.map(function (name) {
+                return Find.named(window.contentItem, name).contentItem.paintedHeight
+            })
+            return heights.every(function (height) {
+                return Math.abs(height - heights[0]) < 0.5
+            })
+        }
+        tryVerify(inOneSize, 5000)
         window.hideButtonsActionsWindow()
-        verify(heights.every(function (height) {
-            return Math.abs(height - heights[0]) < 0.5
-        }), names.map(function (name, index) {
+        verify(inOneSize(), names.map(function (name, index) {
             return name + " " + heights[index]
         }).join(", "))
     }

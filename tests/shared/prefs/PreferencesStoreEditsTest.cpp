@@ -533,7 +533,8 @@ TEST_F(StoreEditTest, DeviceConfigurationCoversEveryControlOfBothModels) {
 // The window builds only the entry of the application it shows: the same as the
 // whole table's, and the general one for a path that no configuration has.
 TEST_F(StoreEditTest, ContextConfigurationIsThatEntryOfTheWholeTable) {
-    ASSERT_TRUE(store().addApplicationContextConfiguration("A Tool", "tool.exe").isSaved());
+    ASSERT_TRUE(
+        settled(store().addApplicationContextConfiguration("A Tool", "tool.exe")).isSaved());
     auto work = this->work();
     ActionPreference inTool(1, 1, 3, store().applicationContextConfiguration("A Tool"));
     inTool.setActionType(kKeypress);
