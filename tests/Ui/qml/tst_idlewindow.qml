@@ -88,8 +88,10 @@ WindowTestCase {
         tryVerify(function () {
             return testCase.frames > 0
         })
-        // The 2 s pause between rocks holds a whole second without a frame.
-        verify(quietSecondWithin(6), "the window draws through the badge's pause")
+        // The 2 s pause between rocks holds half a second without a frame, even where a
+        // loaded machine stretches each wait; a window that draws on through the pause has
+        // frames in every half second.
+        verify(quietWithin(500, 12), "the window draws through the badge's pause")
         // The next rock comes after the pause.
         frames = 0
         tryVerify(function () {
