@@ -52,6 +52,9 @@ protected:
         environment.set("QT_QPA_PLATFORM", "offscreen");
         environment.set("QT_QUICK_BACKEND", "software");
         environment.unset("DISPLAY");
+        // The window draws, and Qt keeps its drawing caches until exit.
+        environment.set("LSAN_OPTIONS",
+                        "suppressions=" WHIRLEN_LSAN_SUPPRESSIONS ":print_suppressions=0");
         fs::copy_file(WHIRLEN_UI_PROGRAM, program());
         writeFileBytes(programs.file("PelvaneMultimediaController"),
                        "#!/bin/sh\npwd -P >> '" + programs.file("agent-starts") + "'\n");
