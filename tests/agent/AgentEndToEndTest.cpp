@@ -183,6 +183,14 @@ protected:
         }
         return false;
     }
+    // What the agent has logged and not yet been read, for a failure's message.
+    std::string agentOutput() {
+        std::string lines;
+        while (const std::optional<std::string> line = agent.readLine(1s)) {
+            lines += *line + "\n";
+        }
+        return "The agent's log:\n" + lines;
+    }
 
     // Reloads the click-lock preferences and presses button 1 once: the left button stays down.
     void lockTheClick() {
@@ -266,7 +274,8 @@ TEST_F(AgentEndToEndTest, AfterTheXServerRestartsAPressReachesTheNewServer) {
     ASSERT_TRUE(client->ready());
 
     EXPECT_EQ(write(report(0, 0x0001), 2),
-              (std::vector<SeenInput>{{KeyPress, XK_Control_L, 0}, {KeyPress, XK_a, ControlMask}}));
+              (std::vector<SeenInput>{{KeyPress, XK_Control_L, 0}, {KeyPress, XK_a, ControlMask}}))
+        << agentOutput();
     write(report(0, 0x0000), 2);
     EXPECT_TRUE(
         agentLogsALineWith("W: Connected to the X display " + xserver.display() + " again"));

@@ -31,6 +31,11 @@ void PrintTo(const StartCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+bool runs(pid_t pid, const std::string& program) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) == program;
+}
+
 class StrayProgramGuardTest : public ::testing::TestWithParam<StartCase> {
 protected:
     void SetUp() override {
@@ -50,6 +55,8 @@ TEST_P(StrayProgramGuardTest, EndsAndNamesTheProgramLeftRunningAndNothingElse) {
     const std::optional<std::string> line = shell.readLine(30s);
     ASSERT_TRUE(line);
     const pid_t pid = std::stoi(*line);
+    // The shell prints the number once it has forked, maybe before the copy runs the stray.
+    ASSERT_TRUE(waitUntil([&] { return runs(pid, stray); }, 30s));
     // An orphan has come to the test once its shell has ended.
     ASSERT_TRUE(waitUntil([&] { return hasEnded(shell.pid()) != c.parentRuns; }, 30s));
 
