@@ -6,19 +6,22 @@
 #include "shared/prefs/LogManager.h"
 
 std::unique_ptr<ReconnectingXTestInjector> ReconnectingXTestInjector::open(
-    const char* displayName) {
+    const char* displayName, std::chrono::milliseconds retryPeriod) {
     const char* name = displayName != nullptr ? displayName : std::getenv("DISPLAY");
     std::unique_ptr<XTestInjector> connection = XTestInjector::open(name);
     if (!connection) {
         return nullptr;
     }
     return std::unique_ptr<ReconnectingXTestInjector>(
-        new ReconnectingXTestInjector(name, std::move(connection)));
+        new ReconnectingXTestInjector(name, std::move(connection), retryPeriod));
 }
 
 ReconnectingXTestInjector::ReconnectingXTestInjector(std::string displayName,
-                                                     std::unique_ptr<XTestInjector> connection)
-    : displayName_(std::move(displayName)), connection_(std::move(connection)) {}
+                                                     std::unique_ptr<XTestInjector> connection,
+                                                     std::chrono::milliseconds retryPeriod)
+    : displayName_(std::move(displayName)),
+      retryPeriod_(retryPeriod),
+      connection_(std::move(connection)) {}
 
 bool ReconnectingXTestInjector::sendBatch(std::span<const InputEvent> batch) {
     if (connection_) {
@@ -38,12 +41,14 @@ bool ReconnectingXTestInjector::sendBatch(std::span<const InputEvent> batch) {
     return connection_->send(batch);
 }
 
-bool ReconnectingXTestInjector::reconnect(bool now) {
-    const Clock::time_point at = Clock::now();
-    if (!now && at - lastAttempt_ < kRetryPeriod) {
-        return false;
+bool ReconnectingXTestInjector::reconnect(bool atTheLoss) {
+    if (!atTheLoss) {
+        const Clock::time_point at = Clock::now();
+        if (lastAttempt_ && at - *lastAttempt_ < retryPeriod_) {
+            return false;
+        }
+        lastAttempt_ = at;
     }
-    lastAttempt_ = at;
     connection_ = XTestInjector::open(displayName_.c_str(), true);
     if (!connection_) {
         return false;

@@ -57,9 +57,12 @@ bool XvfbServer::start(const std::vector<std::string>& display) {
     return false;
 }
 
-bool XvfbServer::restart() {
+bool XvfbServer::restart(const std::function<void()>& whileGone) {
     const std::string display = display_;
     stop();
+    if (whileGone) {
+        whileGone();
+    }
     return !display.empty() && start({display});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ public:
     // Stops the server at once (for tests of a server that goes away).
     void stop();
     // Stops the server and starts another on the same display, as a desktop's server that is
-    // restarted; false (and not running) when the new one does not come up, as when another
-    // server took the display in between.
-    bool restart();
+    // restarted, running `whileGone` in between; false (and not running) when the new one does
+    // not come up, as when another server took the display in between.
+    bool restart(const std::function<void()>& whileGone = {});
 
 private:
     // Starts Xvfb with these display arguments and takes the display it announces.
