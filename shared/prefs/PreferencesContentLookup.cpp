@@ -1,0 +1,43 @@
+#include "shared/prefs/PreferencesContentLookup.h"
+
+PreferencesContentLookup::PreferencesContentLookup(const ApplicationContextMap& contexts,
+                                                   const MacroMap& macros,
+                                                   const NameIndex& macroKeysByName,
+                                                   const NameIndex& contextNamesByPath)
+    : contexts_(contexts),
+      macros_(macros),
+      macroKeysByName_(macroKeysByName),
+      contextNamesByPath_(contextNamesByPath) {}
+
+std::string PreferencesContentLookup::macroKey(const std::string& macroName) const {
+    const std::string* key = macroName.empty() ? nullptr : macroKeysByName_.first(macroName);
+    return key != nullptr ? *key : std::string();
+}
+
+std::string PreferencesContentLookup::macroName(const std::string& macroKey) const {
+    const auto found = macros_.find(macroKey);
+    return found != macros_.end() ? found->second->name() : std::string();
+}
+
+ApplicationContextConfiguration PreferencesContentLookup::applicationContextConfiguration(
+    const std::string& configName) const {
+    const auto found = contexts_.find(configName);
+    return found != contexts_.end() ? found->second : ApplicationContextConfiguration();
+}
+
+ApplicationContextConfiguration PreferencesContentLookup::findApplicationContextConfiguration(
+    const std::string& programPath) const {
+    if (const std::string* exact = contextNamesByPath_.first(programPath)) {
+        return contexts_.at(*exact);
+    }
+    // A path that occurs in the empty text is empty itself, and would have matched exactly.
+    if (programPath.empty()) {
+        return {};
+    }
+    for (const auto& [name, context] : contexts_) {
+        if (programPath.find(context.programContextPath()) != std::string::npos) {
+            return context;
+        }
+    }
+    return {};
+}
