@@ -4,6 +4,7 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "shared/prefs/NameTables.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
@@ -39,6 +40,35 @@ std::size_t droppedActions(const nlohmann::json& element, const ProfilePreferenc
     return actions->size() - profile.actions().size();
 }
 
+// Passes the lookups on, noting whether the entry being read has asked for a macro by name
+// since the last look.
+class NotingLookup : public PreferencesLookup {
+public:
+    explicit NotingLookup(const PreferencesLookup& lookup) : lookup_(lookup) {}
+
+    bool askedForMacro() { return std::exchange(askedForMacro_, false); }
+
+    std::string macroKey(const std::string& macroName) const override {
+        askedForMacro_ = true;
+        return lookup_.macroKey(macroName);
+    }
+    std::string macroName(const std::string& macroKey) const override {
+        return lookup_.macroName(macroKey);
+    }
+    ApplicationContextConfiguration applicationContextConfiguration(
+        const std::string& configName) const override {
+        return lookup_.applicationContextConfiguration(configName);
+    }
+    ApplicationContextConfiguration findApplicationContextConfiguration(
+        const std::string& programPath) const override {
+        return lookup_.findApplicationContextConfiguration(programPath);
+    }
+
+private:
+    const PreferencesLookup& lookup_;
+    mutable bool askedForMacro_ = false;
+};
+
 }  // namespace
 
 std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
@@ -46,17 +76,12 @@ std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
     std::vector<Entry> entries(count);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        const PreferencesLookup* outer = PreferencesLookup::installForThread(&lookup);
+        NotingLookup noting(lookup);
+        const PreferencesLookup* outer = PreferencesLookup::installForThread(&noting);
         for (std::size_t index = next++; index < count; index = next++) {
             Entry& entry = entries[index];
-            std::vector<LogManager::HeldLine>* logged = LogManager::holdLinesOfThread(&entry.log);
-            try {
-                elements(index,
-                         [&](const nlohmann::json& element) { readEntry(list, element, entry); });
-            } catch (...) {
-                entry.failure = std::current_exception();
-            }
-            LogManager::holdLinesOfThread(logged);
+            readInto(list, index, elements, entry);
+            entry.askedForMacro = noting.askedForMacro();
         }
         PreferencesLookup::installForThread(outer);
     };
@@ -73,6 +98,24 @@ std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
     }
     work();
     return entries;
+}
+
+PreferenceListReader::Entry PreferenceListReader::readNow(List list, std::size_t index,
+                                                          const Elements& elements) {
+    Entry entry;
+    readInto(list, index, elements, entry);
+    return entry;
+}
+
+void PreferenceListReader::readInto(List list, std::size_t index, const Elements& elements,
+                                    Entry& entry) {
+    std::vector<LogManager::HeldLine>* logged = LogManager::holdLinesOfThread(&entry.log);
+    try {
+        elements(index, [&](const nlohmann::json& element) { readEntry(list, element, entry); });
+    } catch (...) {
+        entry.failure = std::current_exception();
+    }
+    LogManager::holdLinesOfThread(logged);
 }
 
 void PreferenceListReader::readEntry(List list, const nlohmann::json& element, Entry& entry) {

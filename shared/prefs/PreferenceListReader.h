@@ -39,6 +39,9 @@ public:
         std::vector<LogManager::HeldLine> log;
         // What reading the element threw, for the store to throw when it takes the entry.
         std::exception_ptr failure;
+        // Its reading looked a macro up by name: an entry of the list of macros may name one
+        // before it, which the other threads could not find.
+        bool askedForMacro = false;
     };
 
     // Hands the element of the index to use; called on several threads at once.
@@ -48,8 +51,11 @@ public:
     // lookup: what the entries' actions name, for every thread; nothing changes it meanwhile.
     static std::vector<Entry> read(List list, std::size_t count, const Elements& elements,
                                    const PreferencesLookup& lookup);
+    // The entry of the index read on the calling thread, with its lookup.
+    static Entry readNow(List list, std::size_t index, const Elements& elements);
 
 private:
+    static void readInto(List list, std::size_t index, const Elements& elements, Entry& entry);
     static void readEntry(List list, const nlohmann::json& element, Entry& entry);
     static std::shared_ptr<ProfilePreference> readProfile(const nlohmann::json& element,
                                                           std::size_t& dropped);

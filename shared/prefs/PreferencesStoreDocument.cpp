@@ -70,22 +70,19 @@ PreferenceListReader::List listKind(PreferenceJsonKey key) {
     }
 }
 
-// The entries of the list, read from the document's array or, with a stream, from the
-// elements that it noted in its source.
-std::vector<PreferenceListReader::Entry> readList(PreferenceJsonKey key,
-                                                  const nlohmann::json& array,
-                                                  const JsonListStream* stream,
-                                                  const PreferencesLookup& lookup) {
+// The list's elements: the document's array or, with a stream, the elements it noted in its
+// source.
+std::pair<std::size_t, PreferenceListReader::Elements> listElements(PreferenceJsonKey key,
+                                                                    const nlohmann::json& array,
+                                                                    const JsonListStream* stream) {
     using Use = std::function<void(const nlohmann::json&)>;
     if (stream == nullptr) {
-        return PreferenceListReader::read(
-            listKind(key), array.size(),
-            [&](std::size_t index, const Use& use) { use(array[index]); }, lookup);
+        return {array.size(), [&array](std::size_t index, const Use& use) { use(array[index]); }};
     }
     const std::vector<JsonListStream::Element>& elements = stream->elements(keyName(key));
-    return PreferenceListReader::read(
-        listKind(key), elements.size(),
-        [&](std::size_t index, const Use& use) { use(stream->build(elements[index])); }, lookup);
+    return {elements.size(), [stream, &elements](std::size_t index, const Use& use) {
+                use(stream->build(elements[index]));
+            }};
 }
 
 void mergeProfile(const PreferenceListReader::Entry& entry, std::size_t index, ProfileMap& profiles,
@@ -177,15 +174,21 @@ void PreferencesStore::mergeList(PreferenceJsonKey key, const nlohmann::json& do
     if (array == nullptr) {
         return;
     }
-    const std::vector<PreferenceListReader::Entry> entries =
-        readList(key, *array, stream, readersLookup());
+    const PreferenceListReader::List list = listKind(key);
+    const auto [count, elements] = listElements(key, *array, stream);
+    std::vector<PreferenceListReader::Entry> entries =
+        PreferenceListReader::read(list, count, elements, readersLookup());
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        const PreferenceListReader::Entry& entry = entries[index];
-        switch (listKind(key)) {
+        PreferenceListReader::Entry& entry = entries[index];
+        switch (list) {
             case PreferenceListReader::List::Contexts:
                 mergeContext(entry, index, merge);
                 break;
             case PreferenceListReader::List::Macros:
+                // Its steps may run a macro before it, which is taken only now.
+                if (entry.askedForMacro) {
+                    entry = PreferenceListReader::readNow(list, index, elements);
+                }
                 mergeMacro(entry, index, merge);
                 break;
             case PreferenceListReader::List::Profiles:
@@ -261,8 +264,9 @@ ProfileMap PreferencesStore::readProfiles(const nlohmann::json& document,
     if (array == nullptr) {
         return profiles;
     }
-    const std::vector<PreferenceListReader::Entry> entries =
-        readList(key, *array, nullptr, readersLookup());
+    const auto [count, elements] = listElements(key, *array, nullptr);
+    const std::vector<PreferenceListReader::Entry> entries = PreferenceListReader::read(
+        PreferenceListReader::List::Profiles, count, elements, readersLookup());
     for (std::size_t index = 0; index < entries.size(); ++index) {
         mergeProfile(entries[index], index, profiles, skipped);
     }

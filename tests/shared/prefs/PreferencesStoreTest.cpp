@@ -539,7 +539,15 @@ nlohmann::json crowdedDocument() {
         const std::string n = std::to_string(i % 10 == 9 ? i - 1 : i);
         const std::string own = std::to_string(i);
         contexts.push_back({{"ConfigName", "C" + n}, {"ProgramContextPath", "c" + own + ".exe"}});
-        macros.push_back({{"Name", "M" + n}, {"Comment", "entry " + own}});
+        // Steps that run the macro named before this one and the one named after it.
+        const auto runs = [](int macro) {
+            return actionJson(
+                {{"ActionType", "run_macro"}, {"MacroToRun", "M" + std::to_string(macro)}});
+        };
+        macros.push_back(
+            {{"Name", "M" + n},
+             {"Comment", "entry " + own},
+             {"MacroGroups", {{{"MacroGroupID", 1}, {"Actions", {runs(i - 1), runs(i + 1)}}}}}});
         const std::string key = profileKey(kMax, "P" + n);
         nlohmann::json profile = profileJson(kMax, "P" + n,
                                              {actionJson({{"ActionType", "run_macro"},
@@ -618,7 +626,16 @@ TEST_F(StoreTest, ALoadTakesTheEntriesAndLogsWhatItLeavesOutInTheFilesOrder) {
             }
             // The first of a name wins among profiles and macros, the last among contexts.
             EXPECT_EQ(profile->second->comment(), "entry " + n);
-            EXPECT_EQ(loaded.macros().at("Macro##all#all#M" + n)->comment(), "entry " + n);
+            const auto macro = loaded.macros().at("Macro##all#all#M" + n);
+            EXPECT_EQ(macro->comment(), "entry " + n);
+            // A macro's step finds the macros taken before it, not those after it.
+            const ActionList steps = macro->groups().at(0)->actions();
+            ASSERT_EQ(steps.size(), 2U);
+            const bool before = i > 0 && (i - 1) % 10 != 9;
+            EXPECT_EQ(steps[0]->actionType(), before ? kActionTypeRunMacro : kActionTypeDisabled);
+            EXPECT_EQ(steps[0]->macroKey(),
+                      before ? "Macro##all#all#M" + std::to_string(i - 1) : "");
+            EXPECT_EQ(steps[1]->actionType(), kActionTypeDisabled);
             const std::string path = "c" + std::to_string(i % 10 == 8 ? i + 1 : i) + ".exe";
             EXPECT_EQ(loaded.applicationContextConfiguration("C" + n).programContextPath(), path);
             // Each profile's actions found the macro and the context they name.
