@@ -15,14 +15,24 @@ std::string PreferencesContentLookup::macroKey(const std::string& macroName) con
 }
 
 std::string PreferencesContentLookup::macroName(const std::string& macroKey) const {
-    const auto found = macros_.find(macroKey);
-    return found != macros_.end() ? found->second->name() : std::string();
+    return macroNameIn(macros_, macroKey);
 }
 
 ApplicationContextConfiguration PreferencesContentLookup::applicationContextConfiguration(
     const std::string& configName) const {
-    const auto found = contexts_.find(configName);
-    return found != contexts_.end() ? found->second : ApplicationContextConfiguration();
+    return contextIn(contexts_, configName);
+}
+
+std::string PreferencesContentLookup::macroNameIn(const MacroMap& macros,
+                                                  const std::string& macroKey) {
+    const auto found = macros.find(macroKey);
+    return found != macros.end() ? found->second->name() : std::string();
+}
+
+ApplicationContextConfiguration PreferencesContentLookup::contextIn(
+    const ApplicationContextMap& contexts, const std::string& configName) {
+    const auto found = contexts.find(configName);
+    return found != contexts.end() ? found->second : ApplicationContextConfiguration();
 }
 
 ApplicationContextConfiguration PreferencesContentLookup::findApplicationContextConfiguration(

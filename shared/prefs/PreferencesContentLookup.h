@@ -21,6 +21,12 @@ public:
     ApplicationContextConfiguration findApplicationContextConfiguration(
         const std::string& programPath) const override;
 
+    // The lookups by key, for any content: the name of the macro under the key, "" when
+    // none; the configuration of the name, the empty one when none.
+    static std::string macroNameIn(const MacroMap& macros, const std::string& macroKey);
+    static ApplicationContextConfiguration contextIn(const ApplicationContextMap& contexts,
+                                                     const std::string& configName);
+
 private:
     const ApplicationContextMap& contexts_;
     const MacroMap& macros_;
