@@ -40,6 +40,9 @@ std::size_t droppedActions(const nlohmann::json& element, const ProfilePreferenc
     return actions->size() - profile.actions().size();
 }
 
+// The fewest entries of a list for each thread that reads it.
+constexpr std::size_t kEntriesPerThread = 8;
+
 // Passes the lookups on, noting whether the entry being read has asked for a macro by name
 // since the last look.
 class NotingLookup : public PreferencesLookup {
@@ -86,7 +89,9 @@ std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
         PreferencesLookup::installForThread(outer);
     };
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min({kThreads, cores, count + 1}) - 1);
+    // A short list costs less read on the calling thread alone than the start of threads.
+    const std::size_t threads = std::min({kThreads, cores, count / kEntriesPerThread + 1});
+    std::vector<std::jthread> helpers(threads - 1);
     for (std::jthread& helper : helpers) {
         try {
             helper = std::jthread(work);
