@@ -102,6 +102,8 @@ std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
         }
     }
     work();
+    // The last entries are read once the helpers have ended.
+    helpers.clear();
     return entries;
 }
 
