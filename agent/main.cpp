@@ -5,6 +5,7 @@
 #include "agent/AgentShell.h"
 #include "platform/EventLoop.h"
 #include "shared/prefs/ApplicationSettings.h"
+#include "shared/prefs/PreferenceListReader.h"
 #include "shared/version/VersionStamp.h"
 
 int main() {
@@ -15,10 +16,11 @@ int main() {
     // A closed standard output or a vanished X server must cost a failed write, not the
     // agent; started programs get default signal handling back.
     std::signal(SIGPIPE, SIG_IGN);
-    // The start reads the preferences on this thread and every reload on the link's: with
-    // an arena per thread, what a load frees in one cannot serve the next load in the
-    // other, and a reload held the old content's freed memory beside the new content.
-    mallopt(M_ARENA_MAX, 1);
+    // The start reads the preferences on this thread and every reload on the link's, each
+    // with a few threads that read the lists' entries: an arena for each of those at most,
+    // since what a load frees in one arena cannot serve the next load in another (a single
+    // arena had the readers wait on its lock most of the time).
+    mallopt(M_ARENA_MAX, static_cast<int>(PreferenceListReader::kThreads));
     ApplicationSettings::instance().setVersionStamps(kVersionStamp, kBuildStamp);
     AgentShell shell;
     return shell.run();

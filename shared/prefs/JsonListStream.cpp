@@ -1,6 +1,7 @@
 #include "shared/prefs/JsonListStream.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -9,6 +10,30 @@ namespace {
 // inside two.
 constexpr int kMemberDepth = 1;
 constexpr int kElementDepth = 2;
+
+// The text's bytes as the JSON library's parser reads them, each read noting how far it
+// has got: its SAX events do not say where in the text they are. The parser reads each
+// byte once, and the byte that ends an array or object just before it tells of the end.
+class MarkingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    MarkingIterator(const char* at, const char** mark) : at_(at), mark_(mark) {}
+    reference operator*() const { return *at_; }
+    MarkingIterator& operator++() {
+        *mark_ = ++at_;
+        return *this;
+    }
+    bool operator==(const MarkingIterator& other) const { return at_ == other.at_; }
+
+private:
+    const char* at_;
+    const char** mark_;
+};
 
 }  // namespace
 
@@ -23,41 +48,55 @@ bool JsonListStream::listRepeated() const {
                        [](const auto& list) { return list.second.members > 1; });
 }
 
-bool JsonListStream::listEnded(const std::string& list) const {
+const std::vector<JsonListStream::Element>& JsonListStream::elements(
+    const std::string& list) const {
+    static const std::vector<Element> none;
     const auto found = lists_.find(list);
-    return found != lists_.end() && found->second.ended;
+    return found != lists_.end() ? found->second.elements : none;
 }
 
-JsonText JsonListStream::parse(const JsonSource& source, const Reader& reader) {
+nlohmann::json JsonListStream::build(const Element& element) const {
+    if (element.begin == element.end) {
+        return element.value;
+    }
+    return nlohmann::json::parse(text_ + element.begin, text_ + element.end, nullptr, false);
+}
+
+JsonText JsonListStream::parse(const JsonSource& source) {
     for (auto& [name, state] : lists_) {
         state = ListState{};
     }
-    reader_ = reader ? &reader : nullptr;
     depth_ = 0;
-    open_.clear();
+    open_ = nullptr;
     lastKey_.clear();
     document_ = nullptr;
     documentBuilder_.emplace(document_, false);
-    elementBuilder_.emplace(element_, false);
     JsonText result{source.status, nullptr};
     if (!result.usable()) {
         return result;
     }
-    // The parser reads the text in place, each byte straight from memory.
-    const char* text = source.text.data();
-    if (nlohmann::json::sax_parse(text, text + source.text.size(), this)) {
+    text_ = source.text.data();
+    read_ = text_;
+    const MarkingIterator begin(text_, &read_);
+    const MarkingIterator end(text_ + source.text.size(), &read_);
+    if (nlohmann::json::sax_parse(begin, end, this)) {
         result.value = std::move(document_);
     } else {
         result.status = JsonTextStatus::SyntaxError;
+        for (auto& [name, state] : lists_) {
+            state.elements.clear();
+        }
     }
     document_ = nullptr;
-    element_ = nullptr;
-    left_ = nullptr;
     return result;
 }
 
 bool JsonListStream::inElement() const {
-    return !open_.empty() && depth_ >= kElementDepth;
+    return open_ != nullptr && depth_ >= kElementDepth;
+}
+
+std::size_t JsonListStream::offset() const {
+    return static_cast<std::size_t>(read_ - text_);
 }
 
 template <typename Build>
@@ -65,29 +104,31 @@ bool JsonListStream::onValue(const Build& build) {
     if (!inElement()) {
         return build(*documentBuilder_);
     }
-    // Without a reader, nothing inside an element is built at all.
-    if (reader_ == nullptr) {
-        return true;
-    }
-    const bool built = build(*elementBuilder_);
+    // Nothing inside an element is built; an element that is a single value is.
     if (depth_ == kElementDepth) {
-        endElement();
+        Element element;
+        Builder builder(element.value, false);
+        build(builder);
+        open_->push_back(std::move(element));
     }
-    return built;
+    return true;
 }
 
 template <typename Build>
 bool JsonListStream::onStart(bool array, const Build& build) {
     if (inElement()) {
+        if (depth_ == kElementDepth) {
+            // The parser has just read the bracket that opens the element.
+            open_->push_back(Element{offset() - 1, 0, nullptr});
+        }
         ++depth_;
-        return reader_ == nullptr || build(*elementBuilder_);
+        return true;
     }
     const auto list = lists_.find(lastKey_);
     if (array && depth_ == kMemberDepth && list != lists_.end()) {
         ++list->second.members;
-        open_ = lastKey_;
-        nextIndex_ = 0;
-        left_ = nlohmann::json::array();
+        list->second.elements.clear();
+        open_ = &list->second.elements;
     }
     ++depth_;
     return build(*documentBuilder_);
@@ -97,28 +138,16 @@ template <typename Build>
 bool JsonListStream::onEnd(const Build& build) {
     --depth_;
     if (inElement()) {
-        return onValue(build);
+        if (depth_ == kElementDepth) {
+            // The parser has just read the bracket that closes the element.
+            open_->back().end = offset();
+        }
+        return true;
     }
-    const bool built = build(*documentBuilder_);
-    if (!open_.empty() && depth_ == kMemberDepth) {
-        endList();
+    if (depth_ == kMemberDepth) {
+        open_ = nullptr;
     }
-    return built;
-}
-
-void JsonListStream::endElement() {
-    nlohmann::json element = std::move(element_);
-    element_ = nullptr;
-    if (!(*reader_)(open_, element, nextIndex_++)) {
-        left_.push_back(std::move(element));
-    }
-}
-
-void JsonListStream::endList() {
-    // The builder has closed the list's array, which holds nothing yet.
-    document_[open_] = std::move(left_);
-    lists_[open_].ended = true;
-    open_.clear();
+    return build(*documentBuilder_);
 }
 
 bool JsonListStream::null() {
@@ -155,7 +184,7 @@ bool JsonListStream::start_object(std::size_t size) {
 
 bool JsonListStream::key(std::string& value) {
     if (inElement()) {
-        return reader_ == nullptr || elementBuilder_->key(value);
+        return true;
     }
     if (depth_ == kMemberDepth) {
         lastKey_ = value;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,27 +10,33 @@
 
 #include "shared/prefs/JsonText.h"
 
-// Parses a document whose top level is an object so that the elements of some of its
-// array members (the lists) need never be held all at once: a large preference file
-// parsed whole as a document takes many times its size.
+// Checks a document whose top level is an object and notes where the elements of some of
+// its array members (the lists) lie in the text, without building them: a large preference
+// file parsed whole as a document takes many times its size, and its elements can then be
+// built one at a time, or several on different threads.
 class JsonListStream {
 public:
-    // Given each element of a list as soon as it is parsed, with its index in the list;
-    // returns whether it took the element, which then stays out of the document.
-    using Reader = std::function<bool(const std::string& list, const nlohmann::json& element,
-                                      std::size_t index)>;
+    // One element of a list: an array or object as the bytes [begin, end) of the text, any
+    // other value as itself.
+    struct Element {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        nlohmann::json value;
+    };
 
     explicit JsonListStream(std::vector<std::string> lists);
 
-    // The document with the elements that the reader did not take; without a reader, with
-    // the lists left empty, their elements checked but never built.
-    JsonText parse(const JsonSource& source, const Reader& reader);
+    // The document with the lists left empty, their elements noted but not built.
+    JsonText parse(const JsonSource& source);
 
     // After a parse: whether one of the lists was a member more than once (the document
     // keeps only the last).
     bool listRepeated() const;
-    // During or after a parse: whether the list's array has been parsed to its end.
-    bool listEnded(const std::string& list) const;
+    // After a parse: the elements of the list, in its order; none when it was no array.
+    const std::vector<Element>& elements(const std::string& list) const;
+    // An element that the last parse noted, built from its source, which must still be
+    // there; any number of threads may build elements at once.
+    nlohmann::json build(const Element& element) const;
 
     // The JSON library's SAX events, through which the library's parser hands the text;
     // false stops the parse.
@@ -56,11 +61,11 @@ private:
 
     struct ListState {
         int members = 0;
-        bool ended = false;
+        std::vector<Element> elements;
     };
 
-    // An event of a value: inside a list it builds the list's element (or nothing without
-    // a reader), elsewhere the document.
+    // An event of a value: inside a list it notes the list's element, elsewhere it builds
+    // the document.
     template <typename Build>
     bool onValue(const Build& build);
     template <typename Build>
@@ -68,22 +73,18 @@ private:
     template <typename Build>
     bool onEnd(const Build& build);
     bool inElement() const;
-    // Hands the element just built to the reader; what it does not take stays in the list.
-    void endElement();
-    void endList();
+    // How far the parser has read.
+    std::size_t offset() const;
 
     std::map<std::string, ListState> lists_;
-    const Reader* reader_ = nullptr;
     nlohmann::json document_;
     std::optional<Builder> documentBuilder_;
-    nlohmann::json element_;
-    std::optional<Builder> elementBuilder_;
-    // The elements of the open list that the reader left.
-    nlohmann::json left_;
+    // The text being parsed, and the byte after the last one the parser has read.
+    const char* text_ = nullptr;
+    const char* read_ = nullptr;
     // Arrays and objects open around the next event.
     int depth_ = 0;
-    // The list whose array is being parsed, and the index of its next element.
-    std::string open_;
+    // The elements of the list whose array is being parsed; nullptr outside one.
+    std::vector<Element>* open_ = nullptr;
     std::string lastKey_;
-    std::size_t nextIndex_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr int kMaxOpenFailures = 5;
 
 // The log whose writer runs on this thread, so that the writer never joins itself.
 thread_local const LogManager* writerOfThisThread = nullptr;
+thread_local std::vector<LogManager::HeldLine>* heldLinesOfThisThread = nullptr;
 
 std::string now(const char* format) {
     const std::time_t when = std::time(nullptr);
@@ -56,6 +58,10 @@ void LogManager::log(char level, const char* format, ...) {
     va_end(args);
     std::string message(buffer);
     dropLineEnds(message);
+    if (heldLinesOfThisThread != nullptr) {
+        heldLinesOfThisThread->push_back({level, std::move(message)});
+        return;
+    }
 
     std::string line = now("%Y-%m-%d %H:%M:%S");
     line += "  " + std::to_string(getpid()) + " " + std::to_string(gettid()) + " ";
@@ -73,6 +79,14 @@ void LogManager::log(char level, const char* format, ...) {
     if (queue_.size() < kMaxQueuedLines) {
         queue_.push_back(std::move(line));
     }
+}
+
+std::vector<LogManager::HeldLine>* LogManager::holdLinesOfThread(std::vector<HeldLine>* held) {
+    return std::exchange(heldLinesOfThisThread, held);
+}
+
+void LogManager::logHeld(const HeldLine& line) {
+    log(line.level, "%s", line.message.c_str());
 }
 
 void LogManager::setEnabled(bool enabled) {

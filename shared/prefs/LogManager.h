@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The process-wide log. Every line goes to standard output; while file logging
 // is enabled it is also queued (at most 1,000 lines) for a writer thread that
@@ -26,6 +27,17 @@ public:
     // Levels: 'E' error, 'W' warning, 'I' a plain event worth a line (a controller that
     // comes or goes). User text only ever goes through "%s".
     void log(char level, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+    // A line that a thread holds back, to be logged later in the order of other work.
+    struct HeldLine {
+        char level;
+        std::string message;
+    };
+    // While given a list, the calling thread's lines go into it instead of the log; nullptr
+    // logs them again. Returns the list it replaces.
+    static std::vector<HeldLine>* holdLinesOfThread(std::vector<HeldLine>* held);
+    // Logs a held line as the calling thread's.
+    void logHeld(const HeldLine& line);
 
     void setEnabled(bool enabled);
     bool isEnabled() const;

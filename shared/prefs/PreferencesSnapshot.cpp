@@ -5,6 +5,7 @@
 
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
+#include "shared/prefs/PreferencesContentLookup.h"
 
 namespace {
 
@@ -172,14 +173,12 @@ std::string PreferencesSnapshot::macroKey(const std::string& macroName) const {
 }
 
 std::string PreferencesSnapshot::macroName(const std::string& macroKey) const {
-    const auto found = macros_.find(macroKey);
-    return found != macros_.end() ? found->second->name() : std::string();
+    return PreferencesContentLookup::macroNameIn(macros_, macroKey);
 }
 
 ApplicationContextConfiguration PreferencesSnapshot::applicationContextConfiguration(
     const std::string& configName) const {
-    const auto found = contexts_.find(configName);
-    return found != contexts_.end() ? found->second : ApplicationContextConfiguration();
+    return PreferencesContentLookup::contextIn(contexts_, configName);
 }
 
 ApplicationContextConfiguration PreferencesSnapshot::findApplicationContextConfiguration(

@@ -205,7 +205,7 @@ bool PreferencesStore::loadPass(const std::vector<std::string>& files, bool repl
         JsonListStream stream(listNames());
         const JsonSource source = readJsonSource(path);
         // The whole file is checked before anything of it is taken.
-        const JsonText outline = stream.parse(source, nullptr);
+        const JsonText outline = stream.parse(source);
         if (!readable(path, outline) || merged) {
             continue;
         }

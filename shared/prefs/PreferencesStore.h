@@ -22,7 +22,10 @@
 #include "shared/prefs/MacroPreference.h"
 #include "shared/prefs/NameIndex.h"
 #include "shared/prefs/PendingSave.h"
+#include "shared/prefs/PreferenceJsonKeys.h"
+#include "shared/prefs/PreferenceListReader.h"
 #include "shared/prefs/PreferencesChange.h"
+#include "shared/prefs/PreferencesContentLookup.h"
 #include "shared/prefs/PreferencesLookup.h"
 #include "shared/prefs/PreferencesSnapshot.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
@@ -265,9 +268,6 @@ private:
         ProfileMap profiles;
         std::size_t skipped = 0;
     };
-    // Reads lists of a document into the merge as they are parsed, and gives the
-    // document of what it left of them.
-    using ListSource = std::function<nlohmann::json(ListMerge&)>;
 
     // The process's store, which finds its files anew on each use: the
     // settings folder may be set up after the store came into being.
@@ -308,18 +308,23 @@ private:
     bool readable(const std::string& path, const JsonText& text);
     // The members of the default file that are lists of entries.
     static std::vector<std::string> listNames();
-    // With lists, the document's lists come from them instead.
+    // With a stream, the document's lists are empty and their elements are those that the
+    // stream noted in its source.
     MergeResult mergeDocument(const nlohmann::json& document, bool replace,
-                              const ListSource& lists = nullptr);
-    // A file's document merged with its lists read one element at a time.
+                              const JsonListStream* stream = nullptr);
+    // A file's document merged with its lists' elements built from its source.
     MergeResult mergeSource(const JsonSource& source, const JsonText& outline,
-                            JsonListStream& stream, bool replace);
-    void mergeListElement(const std::string& list, const nlohmann::json& element, std::size_t index,
-                          ListMerge& merge);
+                            const JsonListStream& stream, bool replace);
+    // What the actions of entries read on other threads look up: what the calling thread's
+    // would; under the data lock.
+    const PreferencesLookup& readersLookup() const;
+    void mergeList(PreferenceJsonKey key, const nlohmann::json& document,
+                   const JsonListStream* stream, ListMerge& merge);
     std::optional<Version> readVersion(const nlohmann::json& document) const;
     void readComment(const nlohmann::json& document);
-    void mergeContext(const nlohmann::json& element, std::size_t index, ListMerge& merge);
-    void mergeMacro(const nlohmann::json& element, std::size_t index, ListMerge& merge);
+    void mergeContext(const PreferenceListReader::Entry& entry, std::size_t index,
+                      ListMerge& merge);
+    void mergeMacro(const PreferenceListReader::Entry& entry, std::size_t index, ListMerge& merge);
     ProfileMap readProfiles(const nlohmann::json& document, std::size_t& skipped) const;
     SaveResult replaceFile(const std::string& path, const std::string& contents);
     // 0 when the damaged file at path is out of the way, else the errno why not.
@@ -361,6 +366,8 @@ private:
     // configuration for every control of every application.
     NameIndex macroKeysByName_;
     NameIndex contextNamesByPath_;
+    const PreferencesContentLookup contentLookup_{contexts_, macros_, macroKeysByName_,
+                                                  contextNamesByPath_};
     ProfileBindings bindings_;
     std::string comment_;
     Version version_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/JsonListStream.h"
@@ -12,6 +13,7 @@
 #include "shared/prefs/LogManager.h"
 #include "shared/prefs/NameTables.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
+#include "shared/prefs/PreferenceListReader.h"
 #include "shared/prefs/PreferencesStore.h"
 
 namespace {
@@ -24,23 +26,17 @@ std::string keyName(PreferenceJsonKey key) {
     return std::string(preferenceJsonKeyName(key));
 }
 
-// Calls read(element, index) for each element of the array member. A member
-// that is present but not an array is logged and counted as skipped.
-template <typename Read>
-void forEachElement(const nlohmann::json& document, PreferenceJsonKey key, std::size_t& skipped,
-                    Read read) {
+// The array member; nullptr when there is none. A member that is present but not an array
+// is logged and counted as skipped.
+const nlohmann::json* listOf(const nlohmann::json& document, PreferenceJsonKey key,
+                             std::size_t& skipped) {
     const nlohmann::json* array = preferenceJsonValue(key, document);
-    if (array == nullptr) {
-        return;
+    if (array == nullptr || array->is_array()) {
+        return array;
     }
-    if (!array->is_array()) {
-        logger().log('E', "Ignored %s: not an array", keyName(key).c_str());
-        ++skipped;
-        return;
-    }
-    for (std::size_t i = 0; i < array->size(); ++i) {
-        read((*array)[i], i);
-    }
+    logger().log('E', "Ignored %s: not an array", keyName(key).c_str());
+    ++skipped;
+    return nullptr;
 }
 
 void skipEntry(const char* what, PreferenceJsonKey key, std::size_t index, std::size_t& skipped) {
@@ -48,32 +44,14 @@ void skipEntry(const char* what, PreferenceJsonKey key, std::size_t index, std::
     ++skipped;
 }
 
-// Fewer actions than the file lists: some were invalid or shared a key.
-std::size_t droppedActions(const nlohmann::json& element, const ProfilePreference& profile) {
-    const nlohmann::json* actions = preferenceJsonValue(PreferenceJsonKey::Actions, element);
-    if (actions == nullptr || !actions->is_array() || actions->size() <= profile.actions().size()) {
-        return 0;
+// What reading the entry logged, as if it were read now; what it threw, thrown now.
+void replayReading(const PreferenceListReader::Entry& entry) {
+    for (const LogManager::HeldLine& line : entry.log) {
+        logger().logHeld(line);
     }
-    return actions->size() - profile.actions().size();
-}
-
-// A profile without a device type would be written with the type "all",
-// which no reader accepts: it is read as one of the type its model belongs to.
-std::shared_ptr<ProfilePreference> readProfile(const nlohmann::json& element) {
-    auto profile = std::make_shared<ProfilePreference>();
-    if (!profile->fromJson(element)) {
-        return nullptr;
+    if (entry.failure) {
+        std::rethrow_exception(entry.failure);
     }
-    if (profile->deviceType() != 0 ||
-        !isModelOfDeviceType(kWhirlenDeviceType, static_cast<int32_t>(profile->deviceModel()))) {
-        return profile;
-    }
-    nlohmann::json typed = element;
-    setPreferenceJsonString(typed, PreferenceJsonKey::DeviceType,
-                            deviceTypeName(kWhirlenDeviceType));
-    profile = std::make_shared<ProfilePreference>();
-    profile->fromJson(typed);
-    return profile;
 }
 
 // The three lists of the default file, in the order in which they are read.
@@ -81,24 +59,46 @@ constexpr PreferenceJsonKey kListKeys[] = {PreferenceJsonKey::AppContextConfigur
                                            PreferenceJsonKey::Macros,
                                            PreferenceJsonKey::ProfilesPreferences};
 
-void readProfileEntry(const nlohmann::json& element, std::size_t index, ProfileMap& profiles,
-                      std::size_t& skipped) {
+PreferenceListReader::List listKind(PreferenceJsonKey key) {
+    switch (key) {
+        case PreferenceJsonKey::AppContextConfigurations:
+            return PreferenceListReader::List::Contexts;
+        case PreferenceJsonKey::Macros:
+            return PreferenceListReader::List::Macros;
+        default:
+            return PreferenceListReader::List::Profiles;
+    }
+}
+
+// The list's elements: the document's array or, with a stream, the elements it noted in its
+// source.
+std::pair<std::size_t, PreferenceListReader::Elements> listElements(PreferenceJsonKey key,
+                                                                    const nlohmann::json& array,
+                                                                    const JsonListStream* stream) {
+    using Use = std::function<void(const nlohmann::json&)>;
+    if (stream == nullptr) {
+        return {array.size(), [&array](std::size_t index, const Use& use) { use(array[index]); }};
+    }
+    const std::vector<JsonListStream::Element>& elements = stream->elements(keyName(key));
+    return {elements.size(), [stream, &elements](std::size_t index, const Use& use) {
+                use(stream->build(elements[index]));
+            }};
+}
+
+void mergeProfile(const PreferenceListReader::Entry& entry, std::size_t index, ProfileMap& profiles,
+                  std::size_t& skipped) {
     const auto key = PreferenceJsonKey::ProfilesPreferences;
-    auto profile = readProfile(element);
-    if (!profile || !profile->isValid() ||
-        !isModelOfDeviceType(static_cast<int32_t>(profile->deviceType()),
-                             static_cast<int32_t>(profile->deviceModel()))) {
+    replayReading(entry);
+    if (!entry.profile) {
         skipEntry("invalid", key, index, skipped);
         return;
     }
-    if (const std::size_t dropped = droppedActions(element, *profile)) {
-        logger().log('W', "Ignored %zu actions of entry %zu of %s", dropped, index,
+    if (entry.droppedActions != 0) {
+        logger().log('W', "Ignored %zu actions of entry %zu of %s", entry.droppedActions, index,
                      keyName(key).c_str());
-        skipped += dropped;
+        skipped += entry.droppedActions;
     }
-    // The file has no member for the flag: the name carries it.
-    profile->setDefault(profile->name() == kDefaultProfileName);
-    if (!profiles.try_emplace(profile->key(), std::move(profile)).second) {
+    if (!profiles.try_emplace(entry.profile->key(), entry.profile).second) {
         skipEntry("duplicate", key, index, skipped);
     }
 }
@@ -119,7 +119,7 @@ std::vector<std::string> PreferencesStore::listNames() {
 
 PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::json& document,
                                                               bool replace,
-                                                              const ListSource& lists) {
+                                                              const JsonListStream* stream) {
     std::lock_guard lock(dataLock_);
     MergeResult result;
     const std::optional<Version> version = readVersion(document);
@@ -133,14 +133,9 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
         version_ = *version;
         readComment(document);
         ListMerge merge;
-        const nlohmann::json rest = lists ? lists(merge) : nlohmann::json();
         // Profiles' actions name contexts and macros, so those come first.
         for (const PreferenceJsonKey key : kListKeys) {
-            const std::string list = keyName(key);
-            forEachElement(lists ? rest : document, key, merge.skipped,
-                           [&](const nlohmann::json& element, std::size_t index) {
-                               mergeListElement(list, element, index, merge);
-                           });
+            mergeList(key, document, stream, merge);
         }
         for (auto& [key, profile] : merge.profiles) {
             profiles_.try_emplace(key, std::move(profile));
@@ -157,45 +152,49 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
 
 PreferencesStore::MergeResult PreferencesStore::mergeSource(const JsonSource& source,
                                                             const JsonText& outline,
-                                                            JsonListStream& stream, bool replace) {
+                                                            const JsonListStream& stream,
+                                                            bool replace) {
     // The document keeps only the last of a repeated member.
     if (stream.listRepeated()) {
         return mergeDocument(parseJsonSource(source, nullptr).value, replace);
     }
-    // Entries name those of the lists before theirs: an entry listed before those waits.
-    const auto ready = [&](const std::string& list) {
-        for (const PreferenceJsonKey key : kListKeys) {
-            const std::string earlier = keyName(key);
-            if (earlier == list) {
-                return true;
-            }
-            if (!stream.listEnded(earlier) && outline.value.contains(earlier)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return mergeDocument(outline.value, replace, [&](ListMerge& merge) {
-        JsonText rest = stream.parse(
-            source, [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
-                if (!ready(list)) {
-                    return false;
-                }
-                mergeListElement(list, element, index, merge);
-                return true;
-            });
-        return std::move(rest.value);
-    });
+    return mergeDocument(outline.value, replace, &stream);
 }
 
-void PreferencesStore::mergeListElement(const std::string& list, const nlohmann::json& element,
-                                        std::size_t index, ListMerge& merge) {
-    if (list == keyName(PreferenceJsonKey::AppContextConfigurations)) {
-        mergeContext(element, index, merge);
-    } else if (list == keyName(PreferenceJsonKey::Macros)) {
-        mergeMacro(element, index, merge);
-    } else {
-        readProfileEntry(element, index, merge.profiles, merge.skipped);
+const PreferencesLookup& PreferencesStore::readersLookup() const {
+    // The readers' threads cannot take the data lock, which the thread they read for holds
+    // while they read and changes nothing.
+    const PreferencesLookup& current = PreferencesLookup::current();
+    return &current == static_cast<const PreferencesLookup*>(this) ? contentLookup_ : current;
+}
+
+void PreferencesStore::mergeList(PreferenceJsonKey key, const nlohmann::json& document,
+                                 const JsonListStream* stream, ListMerge& merge) {
+    const nlohmann::json* array = listOf(document, key, merge.skipped);
+    if (array == nullptr) {
+        return;
+    }
+    const PreferenceListReader::List list = listKind(key);
+    const auto [count, elements] = listElements(key, *array, stream);
+    std::vector<PreferenceListReader::Entry> entries =
+        PreferenceListReader::read(list, count, elements, readersLookup());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        PreferenceListReader::Entry& entry = entries[index];
+        switch (list) {
+            case PreferenceListReader::List::Contexts:
+                mergeContext(entry, index, merge);
+                break;
+            case PreferenceListReader::List::Macros:
+                // Its steps may run a macro before it, which is taken only now.
+                if (entry.askedForMacro) {
+                    entry = PreferenceListReader::readNow(list, index, elements);
+                }
+                mergeMacro(entry, index, merge);
+                break;
+            case PreferenceListReader::List::Profiles:
+                mergeProfile(entry, index, merge.profiles, merge.skipped);
+                break;
+        }
     }
 }
 
@@ -227,43 +226,50 @@ void PreferencesStore::readComment(const nlohmann::json& document) {
     }
 }
 
-void PreferencesStore::mergeContext(const nlohmann::json& element, std::size_t index,
+void PreferencesStore::mergeContext(const PreferenceListReader::Entry& entry, std::size_t index,
                                     ListMerge& merge) {
     const auto key = PreferenceJsonKey::AppContextConfigurations;
-    ApplicationContextConfiguration context;
-    if (!element.is_object() || !context.fromJson(element) || context.configName().empty()) {
+    replayReading(entry);
+    if (!entry.context) {
         skipEntry("invalid", key, index, merge.skipped);
         return;
     }
-    if (!merge.contextNames.insert(context.configName()).second) {
+    if (!merge.contextNames.insert(entry.context->configName()).second) {
         skipEntry("an earlier entry of the name of", key, index, merge.skipped);
     }
     // The last one of a name wins, also over one already stored.
-    storeContext(context);
+    storeContext(*entry.context);
 }
 
-void PreferencesStore::mergeMacro(const nlohmann::json& element, std::size_t index,
+void PreferencesStore::mergeMacro(const PreferenceListReader::Entry& entry, std::size_t index,
                                   ListMerge& merge) {
     const auto key = PreferenceJsonKey::Macros;
-    auto macro = std::make_shared<MacroPreference>();
-    if (!macro->fromJson(element) || !macro->isValid()) {
+    replayReading(entry);
+    if (!entry.macro) {
         skipEntry("invalid", key, index, merge.skipped);
         return;
     }
-    if (!merge.macroKeys.insert(macro->key()).second) {
+    if (!merge.macroKeys.insert(entry.macro->key()).second) {
         skipEntry("duplicate", key, index, merge.skipped);
     }
     // The first one of a key wins, also when it is already stored.
-    insertMacro(macro);
+    insertMacro(entry.macro);
 }
 
 ProfileMap PreferencesStore::readProfiles(const nlohmann::json& document,
                                           std::size_t& skipped) const {
+    const auto key = PreferenceJsonKey::ProfilesPreferences;
     ProfileMap profiles;
-    forEachElement(document, PreferenceJsonKey::ProfilesPreferences, skipped,
-                   [&](const nlohmann::json& element, std::size_t index) {
-                       readProfileEntry(element, index, profiles, skipped);
-                   });
+    const nlohmann::json* array = listOf(document, key, skipped);
+    if (array == nullptr) {
+        return profiles;
+    }
+    const auto [count, elements] = listElements(key, *array, nullptr);
+    const std::vector<PreferenceListReader::Entry> entries = PreferenceListReader::read(
+        PreferenceListReader::List::Profiles, count, elements, readersLookup());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        mergeProfile(entries[index], index, profiles, skipped);
+    }
     return profiles;
 }
 
@@ -309,17 +315,16 @@ void PreferencesStore::loadProfileBind() {
         return;
     }
     std::size_t skipped = 0;
-    forEachElement(
-        text.value, PreferenceJsonKey::ProfileBind, skipped,
-        [&](const nlohmann::json& element, std::size_t) {
-            std::string deviceId;
-            std::string profileKey;
-            if (readPreferenceJsonString(element, PreferenceJsonKey::DeviceID, deviceId) &&
-                readPreferenceJsonString(element, PreferenceJsonKey::ProfileID, profileKey) &&
-                !deviceId.empty() && profiles_.count(profileKey) != 0) {
-                bindings_.insert_or_assign(deviceId, profileKey);
-            }
-        });
+    const nlohmann::json* array = listOf(text.value, PreferenceJsonKey::ProfileBind, skipped);
+    for (const nlohmann::json& element : array != nullptr ? *array : nlohmann::json::array()) {
+        std::string deviceId;
+        std::string profileKey;
+        if (readPreferenceJsonString(element, PreferenceJsonKey::DeviceID, deviceId) &&
+            readPreferenceJsonString(element, PreferenceJsonKey::ProfileID, profileKey) &&
+            !deviceId.empty() && profiles_.count(profileKey) != 0) {
+            bindings_.insert_or_assign(deviceId, profileKey);
+        }
+    }
     markDamaged(path, skipped != 0 || text.status != JsonTextStatus::Parsed);
 }
 

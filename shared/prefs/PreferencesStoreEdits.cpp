@@ -67,26 +67,13 @@ ApplicationContextMap PreferencesStore::applicationContextConfigurations() const
 ApplicationContextConfiguration PreferencesStore::applicationContextConfiguration(
     const std::string& configName) const {
     std::lock_guard lock(dataLock_);
-    const auto found = contexts_.find(configName);
-    return found != contexts_.end() ? found->second : ApplicationContextConfiguration();
+    return contentLookup_.applicationContextConfiguration(configName);
 }
 
 ApplicationContextConfiguration PreferencesStore::findApplicationContextConfiguration(
     const std::string& programPath) const {
     std::lock_guard lock(dataLock_);
-    if (const std::string* exact = contextNamesByPath_.first(programPath)) {
-        return contexts_.at(*exact);
-    }
-    // A path that occurs in the empty text is empty itself, and would have matched exactly.
-    if (programPath.empty()) {
-        return {};
-    }
-    for (const auto& [name, context] : contexts_) {
-        if (programPath.find(context.programContextPath()) != std::string::npos) {
-            return context;
-        }
-    }
-    return {};
+    return contentLookup_.findApplicationContextConfiguration(programPath);
 }
 
 std::shared_ptr<ProfilePreference> PreferencesStore::defaultProfileForModel(
@@ -139,14 +126,12 @@ ActionPreference PreferencesStore::defaultAction(const ApplicationContextConfigu
 
 std::string PreferencesStore::macroName(const std::string& macroKey) const {
     std::lock_guard lock(dataLock_);
-    const auto found = macros_.find(macroKey);
-    return found != macros_.end() ? found->second->name() : std::string();
+    return contentLookup_.macroName(macroKey);
 }
 
 std::string PreferencesStore::macroKey(const std::string& macroName) const {
     std::lock_guard lock(dataLock_);
-    const std::string* key = macroName.empty() ? nullptr : macroKeysByName_.first(macroName);
-    return key != nullptr ? *key : std::string();
+    return contentLookup_.macroKey(macroName);
 }
 
 std::shared_ptr<MacroPreference> PreferencesStore::macroByName(const std::string& macroName) const {

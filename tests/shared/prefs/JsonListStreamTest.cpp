@@ -10,11 +10,9 @@ namespace {
 struct StreamCase {
     const char* name;
     const char* text;
-    // The elements handed to the reader, each as "list:index:element".
-    std::vector<std::string> handed;
-    // What is left of the document when the reader takes every element but those of "keep".
-    const char* rest;
-    // The document without a reader.
+    // The elements noted, each as "list:index:element" built.
+    std::vector<std::string> noted;
+    // The document, the lists left empty.
     const char* outline;
     bool repeated;
 };
@@ -23,82 +21,64 @@ JsonSource sourceOf(const std::string& text) {
     return {JsonTextStatus::Parsed, text};
 }
 
-TEST(JsonListStreamTest, HandsEachElementOfTheListsAsItIsParsed) {
+std::vector<std::string> notedElements(const JsonListStream& stream) {
+    std::vector<std::string> noted;
+    for (const std::string list : {"a", "keep"}) {
+        const std::vector<JsonListStream::Element>& elements = stream.elements(list);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            noted.push_back(list + ":" + std::to_string(i) + ":" +
+                            stream.build(elements[i]).dump());
+        }
+    }
+    return noted;
+}
+
+TEST(JsonListStreamTest, NotesEachElementOfTheListsAndBuildsItAsTheLibraryParsesIt) {
     const StreamCase cases[] = {
         {"lists and other members",
-         R"({"a":[{"x":[1]},2,[3]],"b":[4],"o":{"a":[5]},"keep":[6]})",
-         {"a:0:{\"x\":[1]}", "a:1:2", "a:2:[3]", "keep:0:6"},
-         R"({"a":[],"b":[4],"keep":[6],"o":{"a":[5]}})",
+         R"({"a":[{"x":[1,{"y":"]}"}]},2,[3],"s",-1.5e3,null,true,{}],"b":[4],"o":{"a":[5]},)"
+         R"("keep":[ 6 , [ ] ,{"z":0}]})",
+         {"a:0:{\"x\":[1,{\"y\":\"]}\"}]}", "a:1:2", "a:2:[3]", "a:3:\"s\"", "a:4:-1500.0",
+          "a:5:null", "a:6:true", "a:7:{}", "keep:0:6", "keep:1:[]", "keep:2:{\"z\":0}"},
          R"({"a":[],"b":[4],"keep":[],"o":{"a":[5]}})",
+         false},
+        {"whitespace and escapes around the elements",
+         "{ \"a\" :\n\t[\n  {\"q\\\"\": \"\\u00e9\"}\r\n, 7\n]\n}",
+         {"a:0:{\"q\\\"\":\"é\"}", "a:1:7"},
+         R"({"a":[]})",
          false},
         {"a list that is not an array",
          R"({"a":{"x":[1]},"keep":7})",
          {},
          R"({"a":{"x":[1]},"keep":7})",
-         R"({"a":{"x":[1]},"keep":7})",
          false},
-        {"a repeated list",
-         R"({"a":[1],"a":[2]})",
-         {"a:0:1", "a:0:2"},
-         R"({"a":[]})",
-         R"({"a":[]})",
-         true},
+        {"a repeated list", R"({"a":[1],"a":[2]})", {"a:0:2"}, R"({"a":[]})", true},
         {"a byte order mark",
-         "\xEF\xBB\xBF{\"a\":[1],\"keep\":[2]}",
-         {"a:0:1", "keep:0:2"},
-         R"({"a":[],"keep":[2]})",
+         "\xEF\xBB\xBF{\"a\":[{\"b\":1}],\"keep\":[2]}",
+         {"a:0:{\"b\":1}", "keep:0:2"},
          R"({"a":[],"keep":[]})",
          false},
-        {"not an object",
-         R"([[1],{"a":[2]}])",
-         {},
-         R"([[1],{"a":[2]}])",
-         R"([[1],{"a":[2]}])",
-         false},
+        {"not an object", R"([[1],{"a":[2]}])", {}, R"([[1],{"a":[2]}])", false},
     };
     for (const StreamCase& test : cases) {
         SCOPED_TRACE(test.name);
         JsonListStream stream({"a", "keep"});
-        std::vector<std::string> handed;
-        const JsonText rest = stream.parse(
-            sourceOf(test.text),
-            [&](const std::string& list, const nlohmann::json& element, std::size_t index) {
-                handed.push_back(list + ":" + std::to_string(index) + ":" + element.dump());
-                return list != "keep";
-            });
-        EXPECT_EQ(handed, test.handed);
-        EXPECT_EQ(rest.value.dump(), test.rest);
-        EXPECT_EQ(stream.listRepeated(), test.repeated);
-        const JsonText outline = stream.parse(sourceOf(test.text), nullptr);
+        const JsonSource source = sourceOf(test.text);
+        const JsonText outline = stream.parse(source);
         EXPECT_EQ(outline.status, JsonTextStatus::Parsed);
         EXPECT_EQ(outline.value.dump(), test.outline);
+        EXPECT_EQ(notedElements(stream), test.noted);
+        EXPECT_EQ(stream.listRepeated(), test.repeated);
     }
 }
 
-TEST(JsonListStreamTest, TellsWhichListsHaveEndedWhileItParses) {
-    JsonListStream stream({"a", "b", "c"});
-    std::vector<std::string> seen;
-    stream.parse(sourceOf(R"({"a":[1],"b":[2],"c":{}})"),
-                 [&](const std::string& list, const nlohmann::json&, std::size_t) {
-                     seen.push_back(list + (stream.listEnded("a") ? " a" : "") +
-                                    (stream.listEnded("b") ? " b" : ""));
-                     return true;
-                 });
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b a"}));
-    EXPECT_TRUE(stream.listEnded("b"));
-    EXPECT_FALSE(stream.listEnded("c"));  // not an array
-}
-
-TEST(JsonListStreamTest, ASyntaxErrorAfterTheListsFailsTheParse) {
+TEST(JsonListStreamTest, ASyntaxErrorAfterTheListsFailsTheParseAndLeavesNoElements) {
     JsonListStream stream({"a"});
-    for (const auto& reader : {JsonListStream::Reader(),
-                               JsonListStream::Reader([](const std::string&, const nlohmann::json&,
-                                                         std::size_t) { return true; })}) {
-        const JsonText parsed = stream.parse(sourceOf(R"({"a":[{"x":1}], "b": })"), reader);
-        EXPECT_EQ(parsed.status, JsonTextStatus::SyntaxError);
-        EXPECT_TRUE(parsed.value.is_null());
-    }
-    EXPECT_EQ(stream.parse({JsonTextStatus::TooDeep, ""}, nullptr).status, JsonTextStatus::TooDeep);
+    const JsonText parsed = stream.parse(sourceOf(R"({"a":[{"x":1}], "b": })"));
+    EXPECT_EQ(parsed.status, JsonTextStatus::SyntaxError);
+    EXPECT_TRUE(parsed.value.is_null());
+    EXPECT_TRUE(stream.elements("a").empty());
+    EXPECT_EQ(stream.parse({JsonTextStatus::TooDeep, ""}).status, JsonTextStatus::TooDeep);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/prefs/JsonText.h"
@@ -146,6 +148,9 @@ TEST_F(StoreTest, FileReadsAsItsDocumentInAnyOrderOfItsMembers) {
         {"ProfilesPreferences", "Macros", "MajorVersion", "MinorVersion", "Comment",
          "AppContextConfigurations"},
         {"Macros", "ProfilesPreferences", "AppContextConfigurations", "MajorVersion",
+         "MinorVersion", "Comment"},
+        // The macros before the contexts, and the profiles after both.
+        {"Macros", "AppContextConfigurations", "ProfilesPreferences", "MajorVersion",
          "MinorVersion", "Comment"},
         // The JSON library keeps the last of a repeated member.
         {"ProfilesPreferences", "MajorVersion", "Macros", "MinorVersion", "Comment",
@@ -520,6 +525,163 @@ TEST_F(StoreTest, ReloadTakesExactlyTheFilesThatTheJsonLibraryParses) {
         EXPECT_EQ(log.find("Error parse file: " + paths_.defaultFile) != std::string::npos,
                   !test.taken)
             << log;
+    }
+}
+
+// Forty of each list, every tenth entry repeating the name of the one before it and every
+// tenth profile of a device type that no profile has: more entries than a load reads at once.
+nlohmann::json crowdedDocument() {
+    constexpr int kEntries = 40;
+    nlohmann::json profiles = nlohmann::json::array();
+    nlohmann::json macros = nlohmann::json::array();
+    nlohmann::json contexts = nlohmann::json::array();
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string n = std::to_string(i % 10 == 9 ? i - 1 : i);
+        const std::string own = std::to_string(i);
+        contexts.push_back({{"ConfigName", "C" + n}, {"ProgramContextPath", "c" + own + ".exe"}});
+        // Steps that run the macro named before this one and the one named after it.
+        const auto runs = [](int macro) {
+            return actionJson(
+                {{"ActionType", "run_macro"}, {"MacroToRun", "M" + std::to_string(macro)}});
+        };
+        macros.push_back(
+            {{"Name", "M" + n},
+             {"Comment", "entry " + own},
+             {"MacroGroups", {{{"MacroGroupID", 1}, {"Actions", {runs(i - 1), runs(i + 1)}}}}}});
+        const std::string key = profileKey(kMax, "P" + n);
+        nlohmann::json profile = profileJson(kMax, "P" + n,
+                                             {actionJson({{"ActionType", "run_macro"},
+                                                          {"MacroToRun", "M" + own},
+                                                          {"MouseButton", "DeviceButton_1"},
+                                                          {"Profile", key}}),
+                                              actionJson({{"ActionType", "command"},
+                                                          {"Command", "c"},
+                                                          {"MouseButton", "DeviceButton_2"},
+                                                          {"AppContextConfig", "C" + own},
+                                                          {"Profile", key}})});
+        profile["Comment"] = "entry " + own;
+        if (i % 10 == 3) {
+            profile["DeviceType"] = "mouse";
+        }
+        profiles.push_back(std::move(profile));
+    }
+    return documentJson(std::move(profiles), std::move(macros), std::move(contexts));
+}
+
+// The lines of the log that tell of entries left out, without their time and process.
+std::vector<std::string> entryMessages(const std::string& log) {
+    std::vector<std::string> messages;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t level = line.find(": ");
+        if (level != std::string::npos && (line.find("Ignored") != std::string::npos ||
+                                           line.find("Invalid parsed") != std::string::npos)) {
+            messages.push_back(line.substr(level - 1));
+        }
+    }
+    return messages;
+}
+
+TEST_F(StoreTest, ALoadTakesTheEntriesAndLogsWhatItLeavesOutInTheFilesOrder) {
+    std::vector<std::string> expected;
+    for (int i = 9; i < 40; i += 10) {
+        expected.push_back("W: Ignored an earlier entry of the name of entry " + std::to_string(i) +
+                           " of AppContextConfigurations");
+    }
+    for (int i = 9; i < 40; i += 10) {
+        expected.push_back("W: Ignored duplicate entry " + std::to_string(i) + " of Macros");
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (i % 10 == 3) {
+            expected.push_back("E: Invalid parsed device type");
+            expected.push_back("W: Ignored invalid entry " + std::to_string(i) +
+                               " of ProfilesPreferences");
+        } else if (i % 10 == 9) {
+            expected.push_back("W: Ignored duplicate entry " + std::to_string(i) +
+                               " of ProfilesPreferences");
+        }
+    }
+    const nlohmann::json document = crowdedDocument();
+    const std::pair<const char*, std::function<void(PreferencesStore&)>> ways[] = {
+        {"from the file",
+         [&](PreferencesStore& store) {
+             write(paths_.defaultFile, document.dump(2));
+             store.load();
+         }},
+        {"from the document", [&](PreferencesStore& store) { store.fromJson(document); }},
+    };
+    for (const auto& [way, load] : ways) {
+        SCOPED_TRACE(way);
+        PreferencesStore& loaded = freshStore();
+        const std::string log = logOf([&] { load(loaded); });
+        EXPECT_EQ(entryMessages(log), expected);
+        const ProfileMap profiles = loaded.profiles();
+        for (int i = 0; i < 40; ++i) {
+            SCOPED_TRACE(i);
+            const std::string n = std::to_string(i);
+            const auto profile = profiles.find(profileKey(kMax, "P" + n));
+            ASSERT_EQ(profile != profiles.end(), i % 10 != 3 && i % 10 != 9);
+            if (profile == profiles.end()) {
+                continue;
+            }
+            // The first of a name wins among profiles and macros, the last among contexts.
+            EXPECT_EQ(profile->second->comment(), "entry " + n);
+            const auto macro = loaded.macros().at("Macro##all#all#M" + n);
+            EXPECT_EQ(macro->comment(), "entry " + n);
+            // A macro's step finds the macros taken before it, not those after it.
+            const ActionList steps = macro->groups().at(0)->actions();
+            ASSERT_EQ(steps.size(), 2U);
+            const bool before = i > 0 && (i - 1) % 10 != 9;
+            EXPECT_EQ(steps[0]->actionType(), before ? kActionTypeRunMacro : kActionTypeDisabled);
+            EXPECT_EQ(steps[0]->macroKey(),
+                      before ? "Macro##all#all#M" + std::to_string(i - 1) : "");
+            EXPECT_EQ(steps[1]->actionType(), kActionTypeDisabled);
+            const std::string path = "c" + std::to_string(i % 10 == 8 ? i + 1 : i) + ".exe";
+            EXPECT_EQ(loaded.applicationContextConfiguration("C" + n).programContextPath(), path);
+            // Each profile's actions found the macro and the context they name.
+            const ActionMap& actions = profile->second->actions();
+            ASSERT_EQ(actions.size(), 2U);
+            for (const auto& [key, action] : actions) {
+                // DeviceButton_1 is control 0.
+                if (action.control() == 0) {
+                    EXPECT_EQ(action.actionType(), kActionTypeRunMacro);
+                    EXPECT_EQ(action.macroKey(), "Macro##all#all#M" + n);
+                } else {
+                    EXPECT_EQ(action.appContextPath(), path);
+                }
+            }
+        }
+    }
+}
+
+// One element in the middle of a list damaged: the file is refused whole.
+TEST_F(StoreTest, AReloadRefusesAFileWithOneDamagedElementAmongGoodOnes) {
+    const std::string good = crowdedDocument().dump(2);
+    const std::pair<const char*, const char*> damages[] = {
+        {"\"Name\": \"P20\"", "\"Name\": \"P20\",,"},
+        {"\"Name\": \"M20\"", "\"Name\": \"M20\\q\""},
+        {"\"ConfigName\": \"C20\"", "\"ConfigName\": \"C20\"]"},
+        {"\"Comment\": \"entry 21\"", "\"Comment\": \"entry 21\" \"x\""},
+    };
+    for (const auto& [from, to] : damages) {
+        SCOPED_TRACE(to);
+        write(paths_.defaultFile, documentJson({profileJson(kMax, "Old")}).dump());
+        store().reload(false);
+        store().load();
+        std::string damaged = good;
+        ASSERT_NE(damaged.find(from), std::string::npos);
+        damaged.replace(damaged.find(from), std::strlen(from), to);
+        write(paths_.defaultFile, damaged);
+        const std::string log = logOf([&] {
+            store().reload(false);
+            store().load();
+        });
+        EXPECT_THAT(log, HasSubstr("Error parse file: " + paths_.defaultFile));
+        EXPECT_EQ(entryMessages(log), std::vector<std::string>());
+        EXPECT_EQ(store().profiles().count(profileKey(kMax, "Old")), 1U);
+        EXPECT_EQ(store().profiles().count(profileKey(kMax, "P0")), 0U);
+        EXPECT_TRUE(store().macros().empty());
+        EXPECT_TRUE(store().applicationContextConfigurations().empty());
     }
 }
 
