@@ -86,8 +86,8 @@ void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreferen
         store.waitForSaves();
         saved.push_back(since());
     }
-    figures[kStoreApply] = median(held);
-    figures[kStoreApplySaved] = median(saved);
+    figures[kStoreApply] = medianOf(held);
+    figures[kStoreApplySaved] = medianOf(saved);
 }
 
 void measureStore(const std::string& file, const std::string& folder, int runs,
