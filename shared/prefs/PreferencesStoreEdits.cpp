@@ -234,6 +234,7 @@ EditResult PreferencesStore::addMacroGroup(const std::shared_ptr<MacroPreference
             return EditResult::refused(Refusal::Invalid);
         }
         macro->addGroup(std::make_shared<MacroGroupPreference>(newGroupId(*macro)));
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -283,6 +284,7 @@ EditResult PreferencesStore::deleteMacroGroup(const std::shared_ptr<MacroPrefere
             return EditResult::refused(Refusal::Invalid);
         }
         macro->removeGroup(group);
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -294,7 +296,9 @@ EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::st
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
-            profile->removeActionsOfContext(configName);
+            if (profile->removeActionsOfContext(configName)) {
+                writerTracker_.touchProfile(key);
+            }
         }
     }
     return finishEdit(PreferencesChange::contextList().withEveryProfilesActions(), true);
@@ -308,7 +312,9 @@ EditResult PreferencesStore::deleteMacro(const std::string& macroKey, bool save)
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
-            profile->clearMacro(macroKey);
+            if (profile->clearMacro(macroKey)) {
+                writerTracker_.touchProfile(key);
+            }
         }
         eraseMacro(found);
     }
@@ -336,6 +342,7 @@ EditResult PreferencesStore::moveMacroGroupAction(
             return EditResult::refused(Refusal::Invalid);
         }
         group->moveAction(from, to);
+        writerTracker_.touch(PreferencesChange::macro(std::string()));
     }
     // The group does not know its macro: every macro's view is brought up to date.
     return finishEdit(PreferencesChange::macro(std::string()), save);
@@ -349,6 +356,7 @@ EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreferenc
             return EditResult::refused(Refusal::Invalid);
         }
         macro->moveGroup(from, to);
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -368,6 +376,7 @@ EditResult PreferencesStore::renameMacro(const std::string& macroKey, const std:
             return EditResult::refused(Refusal::NameTaken);
         }
         renameMacroIn(found, newName);
+        writerTracker_.touchMacro(macroKey);
     }
     // Run Macro bindings show the macro's name.
     return finishEdit(PreferencesChange::macro(macroKey).withEveryProfilesActions(), save);
@@ -413,15 +422,26 @@ EditResult PreferencesStore::setProfileAction(const ActionPreference& previous,
         if (refusal != Refusal::None) {
             return EditResult::refused(refusal);
         }
+        writerTracker_.touchProfile(found->first);
     }
     return finishEdit(PreferencesChange::actionsOf(edited.profile()), save);
 }
 
 EditResult PreferencesStore::commit(bool save, const PreferencesChange& change) {
-    return save ? saveAndNotify(change) : EditResult::taken();
+    if (save) {
+        return saveAndNotify(change);
+    }
+    // Saved by the next save.
+    std::lock_guard lock(dataLock_);
+    writerTracker_.touch(change);
+    return EditResult::taken();
 }
 
 EditResult PreferencesStore::saveAndNotify(const PreferencesChange& change) {
+    {
+        std::lock_guard lock(dataLock_);
+        writerTracker_.touch(change);
+    }
     return finishEdit(change, true);
 }
 
@@ -458,15 +478,31 @@ std::shared_ptr<PendingSave> PreferencesStore::saveFiles(bool defaultFile, bool 
         return std::make_shared<PendingSave>(writeBind ? saveProfileBind() : SaveResult());
     }
     auto pending = std::make_shared<PendingSave>();
-    QueuedSave save{paths(), nullptr, std::nullopt, 0, {pending}};
+    QueuedSave save{paths(), std::nullopt, writeDefault, std::nullopt, 0, {pending}};
     if (writeDefault) {
-        save.snapshot = snapshot().detached();
+        save.delta = writerDelta();
     }
     if (writeBind) {
         save.bindText = dumpJsonText(profileBindToJson(), -1) + "\n";
     }
     queueSave(std::move(save));
     return pending;
+}
+
+PreferencesDelta PreferencesStore::writerDelta() {
+    return writerTracker_.take(comment_, profiles_, macros_, contexts_);
+}
+
+void PreferencesStore::keepCopyForWriter() {
+    std::lock_guard lock(dataLock_);
+    keepsWriterCopy_ = true;
+}
+
+void PreferencesStore::giveWriterCopy() {
+    std::lock_guard lock(dataLock_);
+    if (keepsWriterCopy_) {
+        queueSave({paths(), writerDelta(), false, std::nullopt, 0, {}});
+    }
 }
 
 // Every stored profile is of its model's one device type, so the model and
