@@ -191,6 +191,9 @@ public:
     std::string macroKey(const std::string& macroName) const override;
     // The macro that macroKey(name) names; nullptr when none.
     std::shared_ptr<MacroPreference> macroByName(const std::string& macroName) const;
+    // The key of the macro that holds the group; empty when none does, or when the one that
+    // holds it shares its name with a macro of an earlier key.
+    std::string macroKeyOfGroup(const std::shared_ptr<MacroGroupPreference>& group) const;
     // Major * 100 + minor of the file last accepted; -101 before any.
     int32_t configVersion() const;
     // For every configured program path and for "" (no configured program),

@@ -155,6 +155,16 @@ std::shared_ptr<MacroPreference> PreferencesStore::macroByName(const std::string
     return found != macros_.end() ? found->second : nullptr;
 }
 
+std::string PreferencesStore::macroKeyOfGroup(
+    const std::shared_ptr<MacroGroupPreference>& group) const {
+    std::lock_guard lock(dataLock_);
+    const auto macro =
+        group && group->ownerMacroName() ? macroByName(*group->ownerMacroName()) : nullptr;
+    const MacroGroupList groups = macro ? macro->groups() : MacroGroupList{};
+    return std::find(groups.begin(), groups.end(), group) != groups.end() ? macro->key()
+                                                                          : std::string();
+}
+
 int32_t PreferencesStore::configVersion() const {
     std::lock_guard lock(dataLock_);
     return version_.major * 100 + version_.minor;
@@ -336,16 +346,18 @@ EditResult PreferencesStore::deleteProfile(const std::string& profileKey, bool s
 
 EditResult PreferencesStore::moveMacroGroupAction(
     const std::shared_ptr<MacroGroupPreference>& group, int32_t from, int32_t to, bool save) {
+    std::string macroKey;
     {
         std::lock_guard lock(dataLock_);
         if (!group || !group->isValid()) {
             return EditResult::refused(Refusal::Invalid);
         }
         group->moveAction(from, to);
-        writerTracker_.touch(PreferencesChange::macro(std::string()));
+        macroKey = macroKeyOfGroup(group);
+        writerTracker_.touch(PreferencesChange::macro(macroKey));
     }
-    // The group does not know its macro: every macro's view is brought up to date.
-    return finishEdit(PreferencesChange::macro(std::string()), save);
+    // A group of no macro found names every macro.
+    return finishEdit(PreferencesChange::macro(macroKey), save);
 }
 
 EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreference>& macro,

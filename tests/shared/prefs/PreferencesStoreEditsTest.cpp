@@ -593,6 +593,14 @@ TEST_F(StoreEditTest, EachEditTellsWhatItTouched) {
         {"binding", [&] { return setKey('C'); }, false, false, false, true, false, false, false},
         {"macro group", [&] { return store().addMacroGroup(store().macros().at(macroKey), false); },
          false, true, false, false, false, true, false},
+        {"macro step moved",
+         [&] {
+             const auto group = store().macros().at(macroKey)->groups().front();
+             group->addAction(std::make_shared<ActionPreference>());
+             group->addAction(std::make_shared<ActionPreference>());
+             return store().moveMacroGroupAction(group, 0, 1, false);
+         },
+         false, true, false, false, false, true, false},
         {"macro renamed", [&] { return store().renameMacro(macroKey, "N", false); }, false, true,
          false, true, true, true, false},
         {"macro deleted", [&] { return store().deleteMacro(macroKey, false); }, false, true, false,
