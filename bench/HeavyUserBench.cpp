@@ -96,6 +96,8 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
                                       WHIRLEN_BACKUP_PREFERENCES_FILE};
     figures[kStoreLoad] = medianSeconds(runs, [&] { PreferencesStore(paths).load(); });
     PreferencesStore store(paths);
+    // As the window's store does.
+    store.keepCopyForWriter();
     store.load();
     figures[kStoreReload] = medianSeconds(runs, [&] {
         store.reload(false);

@@ -219,14 +219,15 @@ void ActionPreference::reset() {
     }
 }
 
-void ActionPreference::clearMacroIfNamed(const std::string& macroKey) {
+bool ActionPreference::clearMacroIfNamed(const std::string& macroKey) {
     if (macroKey_ != macroKey) {
-        return;
+        return false;
     }
     macroKey_.clear();
     if (actionType_ == kActionTypeRunMacro) {
         actionType_ = kActionTypeDisabled;
     }
+    return true;
 }
 
 uint32_t ActionPreference::repeatType() const {

@@ -71,8 +71,8 @@ public:
     // becomes preset 0, other timings stay.
     void reset();
     // Forgets the macro when it is the one under macroKey; a Run_Macro action
-    // then becomes disabled.
-    void clearMacroIfNamed(const std::string& macroKey);
+    // then becomes disabled. Whether it was that one.
+    bool clearMacroIfNamed(const std::string& macroKey);
 
     // The smallest repeat-preset index of the timing; 0 when none matches.
     uint32_t repeatType() const;

@@ -43,6 +43,8 @@ public:
     // Takes the macro's current Name (the macro calls it again on a rename);
     // nullptr detaches the group.
     void setOwnerMacro(const MacroPreference* macro);
+    // The Name of the macro that holds the group; none when no macro does.
+    const std::optional<std::string>& ownerMacroName() const { return ownerMacroName_; }
 
 private:
     uint32_t macroGroupID_;

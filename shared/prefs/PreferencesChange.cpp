@@ -44,8 +44,12 @@ bool PreferencesChange::touchesContexts() const {
     return (parts_ & kContexts) != 0;
 }
 
+bool PreferencesChange::touchesEveryProfilesActions() const {
+    return (parts_ & kEveryProfilesActions) != 0;
+}
+
 bool PreferencesChange::touchesActionsOf(const std::string& profileKey) const {
-    return (parts_ & kEveryProfilesActions) != 0 || profileKey == profileKey_;
+    return touchesEveryProfilesActions() || profileKey == profileKey_;
 }
 
 bool PreferencesChange::touchesMacro(const std::string& macroKey) const {

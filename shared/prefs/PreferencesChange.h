@@ -25,11 +25,15 @@ public:
     bool touchesProfileList() const;
     bool touchesMacros() const;
     bool touchesContexts() const;
+    bool touchesEveryProfilesActions() const;
     // Whether the actions of the profile under that key may have changed.
     bool touchesActionsOf(const std::string& profileKey) const;
     // Whether the macro under that key may have changed; every one may, when the change names
     // none.
     bool touchesMacro(const std::string& macroKey) const;
+    // The one profile whose actions changed; empty when the change touches every profile's
+    // or none.
+    const std::string& profileKey() const { return profileKey_; }
     // The one macro that changed; empty when the change touches every macro or none.
     const std::string& macroKey() const { return macroKey_; }
 

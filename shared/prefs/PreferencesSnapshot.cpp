@@ -6,6 +6,7 @@
 #include "shared/prefs/JsonText.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
 #include "shared/prefs/PreferencesContentLookup.h"
+#include "shared/prefs/PreferencesDelta.h"
 
 namespace {
 
@@ -114,6 +115,18 @@ private:
     std::map<std::string, std::function<void(std::string&)>> members_;
 };
 
+// A null entry removes the one under its key.
+template <typename Map>
+void applyEntries(Map& entries, Map& changes) {
+    for (auto& [key, item] : changes) {
+        if (item) {
+            entries.insert_or_assign(key, std::move(item));
+        } else {
+            entries.erase(key);
+        }
+    }
+}
+
 }  // namespace
 
 PreferencesSnapshot::PreferencesSnapshot(std::string comment, ProfileMap profiles, MacroMap macros,
@@ -123,17 +136,11 @@ PreferencesSnapshot::PreferencesSnapshot(std::string comment, ProfileMap profile
       macros_(std::move(macros)),
       contexts_(std::move(contexts)) {}
 
-std::shared_ptr<const PreferencesSnapshot> PreferencesSnapshot::detached() const {
-    ProfileMap profiles;
-    for (const auto& [key, profile] : profiles_) {
-        profiles.emplace_hint(profiles.end(), key, std::make_shared<ProfilePreference>(*profile));
-    }
-    MacroMap macros;
-    for (const auto& [key, macro] : macros_) {
-        macros.emplace_hint(macros.end(), key, macro->deepCopy());
-    }
-    return std::make_shared<const PreferencesSnapshot>(comment_, std::move(profiles),
-                                                       std::move(macros), contexts_);
+void PreferencesSnapshot::apply(PreferencesDelta delta) {
+    comment_ = std::move(delta.comment);
+    contexts_ = std::move(delta.contexts);
+    applyEntries(profiles_, delta.profiles);
+    applyEntries(macros_, delta.macros);
 }
 
 template <typename Sink>

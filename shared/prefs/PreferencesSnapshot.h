@@ -19,18 +19,22 @@ using MacroMap = std::map<std::string, std::shared_ptr<MacroPreference>>;
 // ConfigName -> configuration.
 using ApplicationContextMap = std::map<std::string, ApplicationContextConfiguration>;
 
+struct PreferencesDelta;
+
 // What the default preference file holds, in the form it is written in. Made under the
-// store's lock; a detached one can then be written on another thread while the store's
-// owner goes on changing the store's objects in place: copying them costs a twentieth or
-// less of what writing their text does.
+// store's lock from the store's own objects; or the writer's copy of them, which the writer
+// brings up to date with what each edit changed and writes on its own thread while the
+// store's owner goes on changing the store's objects in place.
 class PreferencesSnapshot : public PreferencesLookup {
 public:
+    // Empty.
+    PreferencesSnapshot() = default;
     // Shares the profiles and macros with whoever holds them.
     PreferencesSnapshot(std::string comment, ProfileMap profiles, MacroMap macros,
                         ApplicationContextMap contexts);
 
-    // A snapshot of copies of the profiles and macros, which nothing else holds.
-    std::shared_ptr<const PreferencesSnapshot> detached() const;
+    // Takes the delta's entries in place of its own, and drops those the delta removes.
+    void apply(PreferencesDelta delta);
 
     // The default file's document.
     nlohmann::json document() const;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,7 @@ void PreferencesStore::completeLoad(const PreferencesStorePaths& files) {
     // Again, for the "default" profiles just added.
     loadProfileBind();
     factoryProfiles_ = loadProfilesFromFile(files.backupFile);
+    giveWriterCopy();
 }
 
 // Edits that could not be saved are newer than the file they were made over, unless
@@ -401,8 +403,10 @@ void PreferencesStore::waitForSaves() {
 
 void PreferencesStore::queueSave(QueuedSave save) {
     std::lock_guard saving(saveLock_);
-    save.generation = ++saveGeneration_;
-    defaultFileBehind_ = defaultFileBehind_ || save.snapshot != nullptr;
+    if (save.writeDefault || save.bindText) {
+        save.generation = ++saveGeneration_;
+    }
+    defaultFileBehind_ = defaultFileBehind_ || save.writeDefault;
     bindFileBehind_ = bindFileBehind_ || save.bindText.has_value();
     if (!queuedSave_) {
         queuedSave_ = std::move(save);
@@ -411,13 +415,17 @@ void PreferencesStore::queueSave(QueuedSave save) {
     }
     // Not begun yet: it writes what this one would, newer.
     QueuedSave& queued = *queuedSave_;
-    if (save.snapshot) {
-        queued.snapshot = std::move(save.snapshot);
+    if (save.delta && queued.delta) {
+        queued.delta->merge(std::move(*save.delta));
+    } else if (save.delta) {
+        queued.delta = std::move(save.delta);
     }
+    queued.writeDefault = queued.writeDefault || save.writeDefault;
     if (save.bindText) {
         queued.bindText = std::move(save.bindText);
     }
-    queued.generation = save.generation;
+    // A copy given after a load asks for no save of its own.
+    queued.generation = std::max(queued.generation, save.generation);
     queued.waiting.insert(queued.waiting.end(), save.waiting.begin(), save.waiting.end());
 }
 
@@ -428,12 +436,18 @@ void PreferencesStore::writeQueuedSave() {
         save = std::move(*queuedSave_);
         queuedSave_.reset();
     }
+    if (save.delta) {
+        writerCopy_.apply(std::move(*save.delta));
+    }
+    if (!save.writeDefault && !save.bindText) {
+        return;
+    }
     SaveResult saved;
     std::optional<FileStamp> defaultStamp;
-    if (save.snapshot) {
+    if (save.writeDefault) {
         // A file changes little between saves: the last one's size plus some.
         const std::size_t last = lastTextSize_;
-        std::string text = save.snapshot->text(last + last / 8);
+        std::string text = writerCopy_.text(last + last / 8);
         lastTextSize_ = text.size();
         text += '\n';
         saved = replaceFile(save.files.defaultFile, text);
@@ -450,7 +464,7 @@ void PreferencesStore::writeQueuedSave() {
     {
         std::lock_guard saving(saveLock_);
         const bool latest = save.generation == saveGeneration_;
-        if (save.snapshot && saved.held()) {
+        if (save.writeDefault && saved.held()) {
             defaultFileStamp_ = defaultStamp;
             defaultFileBehind_ = !latest;
         }

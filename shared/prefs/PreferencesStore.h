@@ -26,6 +26,7 @@
 #include "shared/prefs/PreferenceListReader.h"
 #include "shared/prefs/PreferencesChange.h"
 #include "shared/prefs/PreferencesContentLookup.h"
+#include "shared/prefs/PreferencesDeltaTracker.h"
 #include "shared/prefs/PreferencesLookup.h"
 #include "shared/prefs/PreferencesSnapshot.h"
 #include "shared/prefs/PreferencesSubscriberList.h"
@@ -74,9 +75,10 @@ inline constexpr uint32_t kWhirlenDeviceType = 1;
 // one holds, a load keeps it over the file unless another program has written
 // the file since.
 //
-// Edits save in the background: the store's writer thread writes a copy of what the store
-// held at the edit, and an edit returns with its save under way. Edits made while a write
-// is under way are saved together by the next write. What became of a save reaches the
+// Edits save in the background: the store's writer thread keeps a copy of the content, which
+// each save brings up to date with copies of what was touched since (see keepCopyForWriter),
+// writes it, and an edit returns with its save under way. Edits made while a write is under
+// way are saved together by the next write. What became of a save reaches the
 // thread that edits (see setSavePoster), and only then are the subscribers told of a save
 // that failed.
 class PreferencesStore : public PreferencesLookup {
@@ -161,6 +163,12 @@ public:
     void unsubscribe(PreferencesUpdateSubscriber* subscriber);
     // Adds an empty "default" profile for each model that has none.
     void ensureDefaultProfile();
+    // For a store that is edited: each load from now on ends by giving the writer a copy of
+    // what it read, on the loading thread, so that an edit's save copies only what the edit
+    // touched. Without it the first save after a load copies everything on the editing
+    // thread. The copy stays as large as the content: the agent, which saves no default
+    // file, does without.
+    void keepCopyForWriter();
 
     // --- Queries ---
 
@@ -186,6 +194,9 @@ public:
     std::string macroKey(const std::string& macroName) const override;
     // The macro that macroKey(name) names; nullptr when none.
     std::shared_ptr<MacroPreference> macroByName(const std::string& macroName) const;
+    // The key of the macro that holds the group; empty when none does, or when the one that
+    // holds it shares its name with a macro of an earlier key.
+    std::string macroKeyOfGroup(const std::shared_ptr<MacroGroupPreference>& group) const;
     // Major * 100 + minor of the file last accepted; -101 before any.
     int32_t configVersion() const;
     // For every configured program path and for "" (no configured program),
@@ -277,8 +288,10 @@ private:
     // A write for the writer's thread: what to put in each file.
     struct QueuedSave {
         PreferencesStorePaths files;
-        // None: the default file is not written.
-        std::shared_ptr<const PreferencesSnapshot> snapshot;
+        // What the writer's copy of the content lacks; none when it lacks nothing.
+        std::optional<PreferencesDelta> delta;
+        // Whether the default file is written, from the writer's copy.
+        bool writeDefault = false;
         // None: the bind file is not written.
         std::optional<std::string> bindText;
         // The latest save asked for when this one was queued.
@@ -292,6 +305,10 @@ private:
 
     // The content as it is written, sharing the store's objects; under the data lock.
     PreferencesSnapshot snapshot() const;
+    // What the writer's copy lacks, copied; under the data lock.
+    PreferencesDelta writerDelta();
+    // After a load, with keepCopyForWriter: gives the writer what it lacks, writing nothing.
+    void giveWriterCopy();
     // Merges the save into the one queued, or queues it for the writer.
     void queueSave(QueuedSave save);
     // On the writer's thread; hands what became of it over to the thread that edits.
@@ -374,6 +391,9 @@ private:
     ProfileMap factoryProfiles_;
     // Set by reload(false): the next accepted document replaces the content.
     bool replacePending_ = false;
+    // What the writer's copy lacks of the content above.
+    PreferencesDeltaTracker writerTracker_;
+    bool keepsWriterCopy_ = false;
     // The length of the last default-file text, to size the next one.
     mutable std::atomic<std::size_t> lastTextSize_ = 0;
     // Guards damagedFiles_, which the writer's thread changes too.
@@ -399,6 +419,8 @@ private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 
     PreferencesSubscriberList subscribers_;
+    // The content as the writer last had it; only the writer's thread touches it.
+    PreferencesSnapshot writerCopy_;
     // Last: stopped, with what it was given written, before anything it uses goes.
     SerialWorker writer_;
 };

@@ -140,6 +140,16 @@ std::shared_ptr<MacroPreference> PreferencesStore::macroByName(const std::string
     return found != macros_.end() ? found->second : nullptr;
 }
 
+std::string PreferencesStore::macroKeyOfGroup(
+    const std::shared_ptr<MacroGroupPreference>& group) const {
+    std::lock_guard lock(dataLock_);
+    const auto macro =
+        group && group->ownerMacroName() ? macroByName(*group->ownerMacroName()) : nullptr;
+    const MacroGroupList groups = macro ? macro->groups() : MacroGroupList{};
+    return std::find(groups.begin(), groups.end(), group) != groups.end() ? macro->key()
+                                                                          : std::string();
+}
+
 int32_t PreferencesStore::configVersion() const {
     std::lock_guard lock(dataLock_);
     return version_.major * 100 + version_.minor;
@@ -219,6 +229,7 @@ EditResult PreferencesStore::addMacroGroup(const std::shared_ptr<MacroPreference
             return EditResult::refused(Refusal::Invalid);
         }
         macro->addGroup(std::make_shared<MacroGroupPreference>(newGroupId(*macro)));
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -268,6 +279,7 @@ EditResult PreferencesStore::deleteMacroGroup(const std::shared_ptr<MacroPrefere
             return EditResult::refused(Refusal::Invalid);
         }
         macro->removeGroup(group);
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -279,7 +291,9 @@ EditResult PreferencesStore::deleteApplicationContextConfiguration(const std::st
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
-            profile->removeActionsOfContext(configName);
+            if (profile->removeActionsOfContext(configName)) {
+                writerTracker_.touchProfile(key);
+            }
         }
     }
     return finishEdit(PreferencesChange::contextList().withEveryProfilesActions(), true);
@@ -293,7 +307,9 @@ EditResult PreferencesStore::deleteMacro(const std::string& macroKey, bool save)
             return EditResult::refused(Refusal::Missing);
         }
         for (const auto& [key, profile] : profiles_) {
-            profile->clearMacro(macroKey);
+            if (profile->clearMacro(macroKey)) {
+                writerTracker_.touchProfile(key);
+            }
         }
         eraseMacro(found);
     }
@@ -315,15 +331,18 @@ EditResult PreferencesStore::deleteProfile(const std::string& profileKey, bool s
 
 EditResult PreferencesStore::moveMacroGroupAction(
     const std::shared_ptr<MacroGroupPreference>& group, int32_t from, int32_t to, bool save) {
+    std::string macroKey;
     {
         std::lock_guard lock(dataLock_);
         if (!group || !group->isValid()) {
             return EditResult::refused(Refusal::Invalid);
         }
         group->moveAction(from, to);
+        macroKey = macroKeyOfGroup(group);
+        writerTracker_.touch(PreferencesChange::macro(macroKey));
     }
-    // The group does not know its macro: every macro's view is brought up to date.
-    return finishEdit(PreferencesChange::macro(std::string()), save);
+    // A group of no macro found names every macro.
+    return finishEdit(PreferencesChange::macro(macroKey), save);
 }
 
 EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreference>& macro,
@@ -334,6 +353,7 @@ EditResult PreferencesStore::moveMacroGroup(const std::shared_ptr<MacroPreferenc
             return EditResult::refused(Refusal::Invalid);
         }
         macro->moveGroup(from, to);
+        writerTracker_.touchMacro(macro->key());
     }
     return finishEdit(PreferencesChange::macro(macro->key()), save);
 }
@@ -353,6 +373,7 @@ EditResult PreferencesStore::renameMacro(const std::string& macroKey, const std:
             return EditResult::refused(Refusal::NameTaken);
         }
         renameMacroIn(found, newName);
+        writerTracker_.touchMacro(macroKey);
     }
     // Run Macro bindings show the macro's name.
     return finishEdit(PreferencesChange::macro(macroKey).withEveryProfilesActions(), save);
@@ -398,15 +419,26 @@ EditResult PreferencesStore::setProfileAction(const ActionPreference& previous,
         if (refusal != Refusal::None) {
             return EditResult::refused(refusal);
         }
+        writerTracker_.touchProfile(found->first);
     }
     return finishEdit(PreferencesChange::actionsOf(edited.profile()), save);
 }
 
 EditResult PreferencesStore::commit(bool save, const PreferencesChange& change) {
-    return save ? saveAndNotify(change) : EditResult::taken();
+    if (save) {
+        return saveAndNotify(change);
+    }
+    // Saved by the next save.
+    std::lock_guard lock(dataLock_);
+    writerTracker_.touch(change);
+    return EditResult::taken();
 }
 
 EditResult PreferencesStore::saveAndNotify(const PreferencesChange& change) {
+    {
+        std::lock_guard lock(dataLock_);
+        writerTracker_.touch(change);
+    }
     return finishEdit(change, true);
 }
 
@@ -443,15 +475,31 @@ std::shared_ptr<PendingSave> PreferencesStore::saveFiles(bool defaultFile, bool 
         return std::make_shared<PendingSave>(writeBind ? saveProfileBind() : SaveResult());
     }
     auto pending = std::make_shared<PendingSave>();
-    QueuedSave save{paths(), nullptr, std::nullopt, 0, {pending}};
+    QueuedSave save{paths(), std::nullopt, writeDefault, std::nullopt, 0, {pending}};
     if (writeDefault) {
-        save.snapshot = snapshot().detached();
+        save.delta = writerDelta();
     }
     if (writeBind) {
         save.bindText = dumpJsonText(profileBindToJson(), -1) + "\n";
     }
     queueSave(std::move(save));
     return pending;
+}
+
+PreferencesDelta PreferencesStore::writerDelta() {
+    return writerTracker_.take(comment_, profiles_, macros_, contexts_);
+}
+
+void PreferencesStore::keepCopyForWriter() {
+    std::lock_guard lock(dataLock_);
+    keepsWriterCopy_ = true;
+}
+
+void PreferencesStore::giveWriterCopy() {
+    std::lock_guard lock(dataLock_);
+    if (keepsWriterCopy_) {
+        queueSave({paths(), writerDelta(), false, std::nullopt, 0, {}});
+    }
 }
 
 // Every stored profile is of its model's one device type, so the model and

@@ -246,13 +246,16 @@ EditResult::Refusal ProfilePreference::replaceAction(const ActionPreference& pre
     return Refusal::None;
 }
 
-void ProfilePreference::removeActionsOfContext(const std::string& configName) {
-    std::erase_if(actions_,
-                  [&](const auto& entry) { return entry.second.appContextName() == configName; });
+bool ProfilePreference::removeActionsOfContext(const std::string& configName) {
+    return std::erase_if(actions_, [&](const auto& entry) {
+               return entry.second.appContextName() == configName;
+           }) != 0;
 }
 
-void ProfilePreference::clearMacro(const std::string& macroKey) {
+bool ProfilePreference::clearMacro(const std::string& macroKey) {
+    bool cleared = false;
     for (auto& [key, action] : actions_) {
-        action.clearMacroIfNamed(macroKey);
+        cleared = action.clearMacroIfNamed(macroKey) || cleared;
     }
+    return cleared;
 }

@@ -69,8 +69,9 @@ public:
     // The editor's change of one binding; Refusal::None when the profile took it.
     EditResult::Refusal replaceAction(const ActionPreference& previous,
                                       const ActionPreference& next);
-    void removeActionsOfContext(const std::string& configName);
-    void clearMacro(const std::string& macroKey);
+    // Each tells whether the profile changed.
+    bool removeActionsOfContext(const std::string& configName);
+    bool clearMacro(const std::string& macroKey);
 
 private:
     void readSettings(const nlohmann::json& json);

@@ -71,6 +71,8 @@ ApplicationManager::ApplicationManager(SteadyClock clock)
     LogManager::instance().setEnabled(settings_.enableLogging());
     // The window edits on the main thread, and hears there what became of each save.
     store_.setSavePoster(postToMainThread);
+    // Before the first load: an edit then copies for the writer only what it touched.
+    store_.keepCopyForWriter();
 }
 
 ApplicationManager::~ApplicationManager() {

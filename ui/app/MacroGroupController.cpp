@@ -76,8 +76,7 @@ void MacroGroupController::applyEditSettings() {
     if (editAction_ && group_ && editAction_->action() && editAction_->action()->isValid()) {
         actions_.push_back(editAction_);
         group_->addAction(editAction_->action());
-        announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
-                                                PreferencesChange::macro(std::string())));
+        announceEdit(manager_.ipcManager(), saveGroupsMacro());
     }
     editAction_.reset();
     finalAction_.reset();
@@ -97,8 +96,12 @@ void MacroGroupController::deleteActionController(
         return;
     }
     group_->removeAction((*found)->action());
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
-                                            PreferencesChange::macro(std::string())));
+    announceEdit(manager_.ipcManager(), saveGroupsMacro());
+}
+
+EditResult MacroGroupController::saveGroupsMacro() {
+    PreferencesStore& store = manager_.preferencesStore();
+    return store.saveAndNotify(PreferencesChange::macro(store.macroKeyOfGroup(group_)));
 }
 
 void MacroGroupController::setGroup(std::shared_ptr<MacroGroupPreference> group, bool emitChange) {

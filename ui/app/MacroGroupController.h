@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "shared/prefs/EditResult.h"
 #include "shared/prefs/MacroGroupPreference.h"
 #include "ui/app/MacroGroupActionController.h"
 
@@ -59,6 +60,8 @@ private:
     static MacroGroupActionController* actionAt(QQmlListProperty<MacroGroupActionController>* list,
                                                 qsizetype index);
     void rebuildAndNotify();
+    // Saves the steps changed in place, naming the group's macro.
+    EditResult saveGroupsMacro();
 
     ApplicationManager& manager_;
     std::shared_ptr<MacroGroupPreference> group_;

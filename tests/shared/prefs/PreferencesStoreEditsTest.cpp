@@ -46,6 +46,8 @@ protected:
               documentJson({profileJson(kMax, "Work", {keypress})}, {{{"Name", "M"}}},
                            {{{"ConfigName", "Editor"}, {"ProgramContextPath", "editor.exe"}}})
                   .dump());
+        // As the window's store: a save copies for the writer only what was touched.
+        store().keepCopyForWriter();
         store().load();
         store().subscribe(&subscriber);
     }
@@ -591,6 +593,14 @@ TEST_F(StoreEditTest, EachEditTellsWhatItTouched) {
         {"binding", [&] { return setKey('C'); }, false, false, false, true, false, false, false},
         {"macro group", [&] { return store().addMacroGroup(store().macros().at(macroKey), false); },
          false, true, false, false, false, true, false},
+        {"macro step moved",
+         [&] {
+             const auto group = store().macros().at(macroKey)->groups().front();
+             group->addAction(std::make_shared<ActionPreference>());
+             group->addAction(std::make_shared<ActionPreference>());
+             return store().moveMacroGroupAction(group, 0, 1, false);
+         },
+         false, true, false, false, false, true, false},
         {"macro renamed", [&] { return store().renameMacro(macroKey, "N", false); }, false, true,
          false, true, true, true, false},
         {"macro deleted", [&] { return store().deleteMacro(macroKey, false); }, false, true, false,
@@ -792,6 +802,116 @@ TEST_F(StoreEditTest, AStoreThatGoesWritesTheEditsQueuedFirst) {
     gate.release();
     store_.reset();
     EXPECT_THAT(read(paths_.defaultFile), HasSubstr("\"Last\""));
+}
+
+// The writer keeps its own copy of the content, which each save brings up to date with what
+// was touched since: whatever the edits, saved at once, later or together during a write,
+// the file written is the store's own text of its content after the last of them.
+TEST_F(StoreEditTest, TheFileWrittenIsTheStoresTextAfterEachEdit) {
+    WriteGate gate(store());
+    const std::string macroKey = store().macroKey("M");
+    const auto bind = [&](uint32_t control, const std::string& configName, uint32_t type,
+                          bool save) {
+        ActionPreference previous(1, 1, control,
+                                  store().applicationContextConfiguration(configName));
+        previous.setProfile(workKey);
+        ActionPreference edited = previous;
+        edited.setActionType(type);
+        edited.setKeyCode('C' + static_cast<int>(type));
+        edited.setMacroToRunByName("M");
+        return store().setProfileAction(previous, edited, save);
+    };
+    const auto macroM = [&] { return store().macros().at(macroKey); };
+    const auto otherProfile = [](const std::string& name) {
+        auto profile = std::make_shared<ProfilePreference>(1, 2);
+        profile->setName(name);
+        return profile;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> edits;
+    };
+    const Case cases[] = {
+        {"a binding", [&] { bind(0, "", kKeypress, true); }},
+        {"a binding not saved, then a macro added",
+         [&] {
+             bind(1, "", kKeypress, false);
+             store().addMacro("Second", true);
+         }},
+        {"a Run Macro binding, then its macro renamed",
+         [&] {
+             bind(2, "", kActionTypeRunMacro, true);
+             store().renameMacro(macroKey, "Renamed", true);
+         }},
+        {"macro groups added and moved",
+         [&] {
+             store().addMacroGroup(macroM(), false);
+             store().addMacroGroup(macroM(), true);
+             store().moveMacroGroup(macroM(), 1, 0, true);
+         }},
+        {"steps added in place, moved, and their group deleted",
+         [&] {
+             const auto group = macroM()->groups().front();
+             for (int i = 0; i < 2; ++i) {
+                 auto step = std::make_shared<ActionPreference>();
+                 step->setActionType(1);
+                 step->setWaitTimeType(i);
+                 step->setOwnerMacroGroup(group.get());
+                 group->addAction(step);
+             }
+             store().saveAndNotify(PreferencesChange::macro(std::string()));
+             store().moveMacroGroupAction(group, 0, 1, true);
+             store().deleteMacroGroup(macroM(), macroM()->groups().back(), true);
+         }},
+        {"the macro deleted, which a binding ran", [&] { store().deleteMacro(macroKey, true); }},
+        {"profiles added, renamed and deleted",
+         [&] {
+             store().addProfile(otherProfile("Added"), true);
+             store().addProfile(otherProfile("Gone"), false);
+             store().renameProfile(profileKey(kLite, "Added"), "Renamed", true);
+             store().deleteProfile(profileKey(kLite, "Gone"), true);
+         }},
+        {"a context added, bound and deleted",
+         [&] {
+             store().addApplicationContextConfiguration("Tool", "tool.exe");
+             bind(3, "Tool", kKeypress, true);
+             bind(4, "Editor", kKeypress, true);
+             store().deleteApplicationContextConfiguration("Tool");
+         }},
+        {"a profile changed in place and committed",
+         [&] {
+             work()->setAppSpecificActive(!work()->appSpecificActive());
+             store().commit(true);
+         }},
+        {"a load, then a binding",
+         [&] {
+             store().reload(false);
+             store().load();
+             bind(5, "", kKeypress, true);
+         }},
+        {"a reset, then a macro added",
+         [&] {
+             store().reload(true);
+             store().addMacro("After the reset", true);
+         }},
+        {"edits made during a write, saved together",
+         [&] {
+             gate.hold();
+             store().addMacro("Held", true);
+             ASSERT_TRUE(gate.awaitWrites(gate.writers().size() + 1));
+             store().renameMacro(store().macroKey("Held"), "Held and renamed", true);
+             store().addProfile(otherProfile("Meanwhile"), true);
+             store().deleteProfile(profileKey(kLite, "Renamed"), false);
+             store().addMacro("Last", true);
+             gate.release();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edits();
+        store().waitForSaves();
+        EXPECT_EQ(read(paths_.defaultFile), store().defaultFileText() + "\n");
+    }
 }
 
 // The store's files in a settings folder of their own, which a test blocks as a full disk, a
