@@ -16,21 +16,32 @@ HeldFile::HeldFile(std::string path, std::string text)
 }
 
 HeldFile::~HeldFile() {
-    release();
+    // A reader that waits now is let go; one that has ended or never came is not waited for.
+    if (made_ && !released_) {
+        handOver(openForAWaitingReader());
+    }
 }
 
 bool HeldFile::release() {
     if (!made_ || released_) {
         return released_;
     }
-    // Opening for writing without waiting succeeds only once a reader has the FIFO open.
     int waiting = -1;
     waitUntil(
         [&] {
-            waiting = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            waiting = openForAWaitingReader();
             return waiting >= 0;
         },
         std::chrono::minutes(1));
+    return handOver(waiting);
+}
+
+int HeldFile::openForAWaitingReader() const {
+    // Opening for writing without waiting succeeds only once a reader has the FIFO open.
+    return ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool HeldFile::handOver(int waiting) {
     if (waiting < 0) {
         return false;
     }

@@ -7,7 +7,7 @@
 class HeldFile {
 public:
     HeldFile(std::string path, std::string text);
-    // A reader that still waited would never end.
+    // Lets a reader that still waits have the text: it would never end otherwise.
     ~HeldFile();
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
@@ -18,6 +18,11 @@ public:
     bool release();
 
 private:
+    // A descriptor for writing once a reader has the FIFO open; -1 before.
+    int openForAWaitingReader() const;
+    // Writes the text to the reader through `waiting`, and closes it; false when it is -1.
+    bool handOver(int waiting);
+
     const std::string path_;
     const std::string text_;
     bool made_ = false;

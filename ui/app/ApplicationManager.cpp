@@ -87,6 +87,10 @@ PreferencesStore& ApplicationManager::preferencesStore() const {
     return store_;
 }
 
+bool ApplicationManager::preferencesBeingRead() const {
+    return preferencesLoader_->reading();
+}
+
 int64_t ApplicationManager::uptime() const {
     return std::chrono::duration_cast<std::chrono::seconds>(clock_() - startTime_).count();
 }

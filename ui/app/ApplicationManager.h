@@ -38,6 +38,8 @@ public:
 
     ApplicationSettings& settings() const;
     PreferencesStore& preferencesStore() const;
+    // Whether the start's read of the preference files is still under way.
+    bool preferencesBeingRead() const;
     std::shared_ptr<DevicesManager> devicesManager() const { return devicesManager_; }
     std::shared_ptr<IPCManager> ipcManager() const { return ipcManager_; }
     std::shared_ptr<CommandLineManager> commandLineManager() const { return commandLineManager_; }

@@ -15,8 +15,10 @@ PreferencesLoader::~PreferencesLoader() {
 }
 
 void PreferencesLoader::start(std::function<void()> loaded) {
+    reading_ = true;
     reader_ = std::thread([this, loaded = std::move(loaded)] {
         store_.loadWithoutNotice();
+        reading_ = false;
         QMetaObject::invokeMethod(
             this, [this, loaded] { finish(loaded); }, Qt::QueuedConnection);
     });

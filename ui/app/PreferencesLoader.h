@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -24,10 +25,13 @@ public:
     // Starts the read, once. When it is done, on this object's thread, the store notifies its
     // subscribers and then loaded runs.
     void start(std::function<void()> loaded);
+    // Whether the read has started and not yet ended.
+    bool reading() const { return reading_; }
 
 private:
     void finish(const std::function<void()>& loaded);
 
     PreferencesStore& store_;
+    std::atomic<bool> reading_{false};
     std::thread reader_;
 };

@@ -4,6 +4,7 @@
 #include <QQuickStyle>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/InstanceLock.h"
@@ -28,6 +29,16 @@ constexpr int kStartFailedExitCode = -1;
 
 // The Qt side: application, fonts, engine and types, the main document, the managers' start
 // and the event loop; ends with the loop's result, -1 when the document yields no window.
+// Ends the program while the start still reads the preference files, which a slow disk or a
+// huge file can make long: nothing could be edited before the read ends, so nothing waits to
+// be saved, and the read is dropped with the process. Returning would have the statics the
+// reader uses (the store among them) destroyed under it.
+[[noreturn]] void endDuringTheRead(int result) {
+    LogManager::instance().log('W', "Closed while the preferences were still read");
+    LogManager::instance().flushToFile();
+    std::quick_exit(result);
+}
+
 int runConfigurationWindow(ApplicationManager& manager, int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The scene graph sizes its texture atlas to the window (2048 x 1024, 8 MiB, held in
@@ -69,6 +80,9 @@ int runConfigurationWindow(ApplicationManager& manager, int& argc, char** argv) 
     // Every transfer, a renewal's included, is cancelled and its thread joined while everything
     // the threads use (the window's objects, the statics that die with main) is still there.
     HttpRequestManager::instance().shutdown();
+    if (manager.preferencesBeingRead()) {
+        endDuringTheRead(result);
+    }
     return result;
 }
 

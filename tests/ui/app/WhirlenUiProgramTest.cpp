@@ -44,6 +44,35 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Ends the program with SIGTERM; its exit code, or -1 when it was killed, crashed or had not
+// ended within a minute.
+int terminatedStatus(pid_t program) {
+    if (::kill(program, SIGTERM) != 0) {
+        return -1;
+    }
+    int status = -1;
+    const bool ended =
+        waitUntil([&] { return ::waitpid(program, &status, WNOHANG) == program; }, 60s);
+    if (!ended) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whether a thread of the process waits to open a FIFO until a writer comes.
+bool waitsAtAFifo(pid_t process) {
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(process) + "/task", error)) {
+        if (readFileBytes((task.path() / "wchan").string()) == "wait_for_partner") {
+            return true;
+        }
+    }
+    return false;
+}
+
 class WhirlenUiProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -323,19 +352,26 @@ TEST_F(WhirlenUiProgramTest, ATerminationSignalEndsItAsAClosedWindowDoesWithZero
     EXPECT_GE(link, 0);
     EXPECT_FALSE(ipctest::readFrames(link, 1).empty());
 
-    ASSERT_EQ(::kill(ui, SIGTERM), 0);
-    int status = -1;
-    const bool ended = waitUntil([&] { return ::waitpid(ui, &status, WNOHANG) == ui; }, 60s);
-    if (!ended) {
-        ::kill(ui, SIGKILL);
-        ::waitpid(ui, &status, 0);
-    }
-    ASSERT_TRUE(ended);
     // Under the sanitizers a leak or a fault at shutdown would change the code.
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(terminatedStatus(ui), 0);
     ::close(link);
     ::close(listener);
+}
+
+// A window closed while a slow disk still holds its preference file ends at once: nothing
+// could be edited yet, and the read does not outlive what it reads into.
+TEST_F(WhirlenUiProgramTest, ATerminationSignalDuringThePreferencesReadEndsItAtOnceWithZero) {
+    fs::create_directories(settingsFolder());
+    HeldFile preferences(settingsFolder() + "/pelvane_default.json",
+                         R"({"MajorVersion": 1, "MinorVersion": 1})");
+    ASSERT_TRUE(preferences.made());
+    const auto agent = InstanceLock::acquire(kAgentInstanceName);
+    ASSERT_TRUE(agent);
+    const pid_t ui = ProcessLauncher::launch({program()}, ProcessLauncher::Reaping::ByCaller);
+    ASSERT_GT(ui, 0);
+    ASSERT_TRUE(waitUntil([&] { return waitsAtAFifo(ui); }, 60s));
+
+    EXPECT_EQ(terminatedStatus(ui), 0);
 }
 
 TEST_F(WhirlenUiProgramTest, ItsUpdateCheckSendsTheVersionAndBuildItCarries) {
