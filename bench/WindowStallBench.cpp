@@ -1,8 +1,8 @@
 // How long the window's main thread stalls after an edit, on a heavy user's preference files
 // (S: the shipped file; M, L and, with --xl, XL of bench/HeavyPreferenceFile.h): the Apply of
 // one binding as the action editor makes it, saved as the window saves it and without the save
-// (what the view models and the documents do with it), and a switch of profile from the
-// profile menu.
+// (what the view models and the documents do with it), and a switch of profile and a new
+// profile from the profile menu.
 //
 // Measured in the window program itself, in process: its main document on an offscreen
 // QGuiApplication with the renderer the program chooses, a Whirlen Max reported connected by
@@ -95,7 +95,8 @@ double longestStall(const std::function<void()>& work) {
 const char* const kApply = "Apply of one binding, saved: longest stall (s)";
 const char* const kApplyUnsaved = "Apply of one binding, not saved: longest stall (s)";
 const char* const kSwitch = "profile switch: longest stall (s)";
-const std::vector<const char*> kRows = {kApply, kApplyUnsaved, kSwitch};
+const char* const kNewProfile = "new profile: longest stall (s)";
+const std::vector<const char*> kRows = {kApply, kApplyUnsaved, kSwitch, kNewProfile};
 
 // The window program's main document on one default file after another, with a Whirlen Max
 // reported connected, as the program shows it.
@@ -155,10 +156,14 @@ public:
         return keys;
     }
 
+    // A name no profile has: a reload keeps the profiles made on the file before.
+    QString newProfileName() { return QString("Bench %1").arg(profilesMade_++); }
+
 private:
     ApplicationManager& manager_ = ApplicationManager::instance();
     QQmlApplicationEngine engine_;
     ApplicationController* controller_ = nullptr;
+    int profilesMade_ = 0;
 };
 
 // Binds a keystroke of another key each time, as the action editor applies it.
@@ -193,12 +198,15 @@ bool measure(Window& window, const std::string& file, int runs, HeavyFigures& fi
     std::vector<double> saved;
     std::vector<double> unsaved;
     std::vector<double> switched;
+    std::vector<double> created;
     for (int round = 0; round < runs; ++round) {
         saved.push_back(longestStall([&] { taken = applyOneBinding(window, 2 * round, true); }));
         unsaved.push_back(
             longestStall([&] { taken = applyOneBinding(window, 2 * round + 1, false) && taken; }));
         switched.push_back(longestStall(
             [&] { window.controller().setActiveProfile(keys[(round + 1) % keys.size()]); }));
+        created.push_back(
+            longestStall([&] { window.controller().addProfile(window.newProfileName()); }));
     }
     if (!taken) {
         std::fprintf(stderr, "the profile did not take the binding\n");
@@ -207,6 +215,7 @@ bool measure(Window& window, const std::string& file, int runs, HeavyFigures& fi
     figures[kApply] = tickOrMore(medianOf(saved));
     figures[kApplyUnsaved] = tickOrMore(medianOf(unsaved));
     figures[kSwitch] = tickOrMore(medianOf(switched));
+    figures[kNewProfile] = tickOrMore(medianOf(created));
     return true;
 }
 

@@ -16,7 +16,10 @@ Item {
     })
     readonly property Item theme: flavours[currentThemeIndex] ?? flavours[0]
 
+    // Each theme's swatch in the theme switcher, and the veil its white name stands on where
+    // the swatch is too light for it: the swatch's own deepest colour, so that its hues stay.
     readonly property var availableThemesColors: [{
+            "nameScrim": "transparent",
             "angle": Math.PI / 2,
             "start": Qt.point(0, 1),
             "end": Qt.point(1, 0),
@@ -28,6 +31,7 @@ Item {
                     "color": "#131C25"
                 }]
         }, {
+            "nameScrim": "#bf2442b2",
             "angle": Math.PI,
             "start": Qt.point(0, 0),
             "end": Qt.point(1, 0.9),

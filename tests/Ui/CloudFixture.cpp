@@ -129,6 +129,13 @@ void CloudFixture::signIn(bool signedIn) {
         signedIn ? makeJwt(accountClaims(secondsNow() + 3600)) : std::string());
 }
 
+void CloudFixture::signInAs(const QString& firstName, const QString& lastName) {
+    nlohmann::json claims = accountClaims(secondsNow() + 3600);
+    claims["given_name"] = firstName.toStdString();
+    claims["family_name"] = lastName.toStdString();
+    ApplicationManager::instance().authenticationManager()->setToken(makeJwt(claims));
+}
+
 QString CloudFixture::startedInstallers() const {
     const std::string recorded = folder_->file("installers");
     return std::filesystem::exists(recorded) ? QString::fromStdString(readFileBytes(recorded))

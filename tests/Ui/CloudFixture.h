@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE int count(const QString& request) const;
     // Signs in with a token of the identity service's form; an empty one signs out.
     Q_INVOKABLE void signIn(bool signedIn);
+    // Signs in as someone of that name.
+    Q_INVOKABLE void signInAs(const QString& firstName, const QString& lastName);
     // The installers that updates handed to the desktop, one path a line.
     Q_INVOKABLE QString startedInstallers() const;
 

@@ -1,8 +1,10 @@
 // The configuration program as a user first sees it, on a private X server: the connect
-// screen in English and German, and the window with a Whirlen Max attached (the real agent
-// on a made-up device tree) in every language, each in both themes. Each screen is saved
-// as a PNG in WHIRLEN_SCREENSHOTS_DIR and checked: the window is drawn, in its theme's
-// colours.
+// screen in English and German, the window with a Whirlen Max attached (the real agent on a
+// made-up device tree) in every language, and that window signed in (the identity service a
+// local stand-in) in English and German, each in both themes. Each screen is saved as a PNG
+// in WHIRLEN_SCREENSHOTS_DIR and checked: the window is drawn, in its theme's colours.
+
+#include <httplib.h>
 
 #include <QColor>
 #include <QDir>
@@ -18,9 +20,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "shared/prefs/Paths.h"
 #include "tests/shared/ipc/IPCTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeDeviceTree.h"
@@ -30,11 +34,14 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/XvfbServer.h"
+#include "tests/ui/app/StoredSignIn.h"
+#include "tests/ui/cloud/FakeCloudServer.h"
 
 namespace {
 
 constexpr uint32_t kVendor = 0x0F1E;
 constexpr uint32_t kMaxProduct = 0x30;
+constexpr const char* kTokenPath = "/realms/pelservices/protocol/openid-connect/token";
 
 QImage grabScreen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -81,30 +88,36 @@ private slots:
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("maxAttached");
+        QTest::addColumn<bool>("signedIn");
         // A point of the window (fractions of its size) and the colour it shows.
         QTest::addColumn<QPointF>("sample");
         QTest::addColumn<QColor>("colour");
         const QPointF connectScreen(0.1, 0.9);
         const QPointF tabArea(0.6, 0.85);
         QTest::newRow("connect-monochrome-en")
-            << 0 << "en" << false << connectScreen << QColor("#131C25");
+            << 0 << "en" << false << false << connectScreen << QColor("#131C25");
         QTest::newRow("connect-monochrome-de")
-            << 0 << "de" << false << connectScreen << QColor("#131C25");
+            << 0 << "de" << false << false << connectScreen << QColor("#131C25");
         QTest::newRow("connect-miraclemist-en")
-            << 1 << "en" << false << QPointF(0.03, 0.06) << QColor("#2442B2");
+            << 1 << "en" << false << false << QPointF(0.03, 0.06) << QColor("#2442B2");
         QTest::newRow("connect-miraclemist-de")
-            << 1 << "de" << false << QPointF(0.03, 0.06) << QColor("#2442B2");
-        QTest::newRow("max-monochrome-en") << 0 << "en" << true << tabArea << QColor("#efefef");
-        QTest::newRow("max-monochrome-de") << 0 << "de" << true << tabArea << QColor("#efefef");
-        QTest::newRow("max-miraclemist-en") << 1 << "en" << true << tabArea << QColor("#ffffff");
-        QTest::newRow("max-miraclemist-de") << 1 << "de" << true << tabArea << QColor("#ffffff");
+            << 1 << "de" << false << false << QPointF(0.03, 0.06) << QColor("#2442B2");
+        for (const bool signedIn : {false, true}) {
+            const QString kind = signedIn ? "signedin-" : "max-";
+            for (const char* code : {"en", "de"}) {
+                QTest::newRow(qPrintable(kind + "monochrome-" + code))
+                    << 0 << code << true << signedIn << tabArea << QColor("#efefef");
+                QTest::newRow(qPrintable(kind + "miraclemist-" + code))
+                    << 1 << code << true << signedIn << tabArea << QColor("#ffffff");
+            }
+        }
         // The window with the controller in each further language, in both themes, for its
         // texts' lengths.
         for (const char* code : {"fr", "it", "ja", "nl", "pt", "es", "no", "se", "fi", "da"}) {
             QTest::newRow(qPrintable(QString("max-monochrome-") + code))
-                << 0 << code << true << tabArea << QColor("#efefef");
+                << 0 << code << true << false << tabArea << QColor("#efefef");
             QTest::newRow(qPrintable(QString("max-miraclemist-") + code))
-                << 1 << code << true << tabArea << QColor("#ffffff");
+                << 1 << code << true << false << tabArea << QColor("#ffffff");
         }
     }
 
@@ -112,6 +125,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(QString, language);
         QFETCH(bool, maxAttached);
+        QFETCH(bool, signedIn);
         QFETCH(QPointF, sample);
         QFETCH(QColor, colour);
 
@@ -123,11 +137,13 @@ private slots:
         }
         const std::string settings = data.file("PelvaneDesignMediaControllerSoftware");
         std::filesystem::create_directories(settings);
-        // No update check at start: its failure, without a cloud, would cover the window with
-        // an alert.
-        writeFileBytes(settings + "/ApplicationSettings.ini",
-                       "[ApplicationSettings]\nLanguage=" + language.toStdString() + "\nUiTheme=" +
-                           std::to_string(theme) + "\nSoftwareCheckForUpdatesPermission=0\n");
+        // No update check at start, nor a sync once signed in: their failure, without a cloud,
+        // would cover the window with an alert.
+        writeFileBytes(
+            settings + "/ApplicationSettings.ini",
+            "[ApplicationSettings]\nLanguage=" + language.toStdString() +
+                "\nUiTheme=" + std::to_string(theme) +
+                "\nSoftwareCheckForUpdatesPermission=0\nSoftwareConfigSyncPermission=0\n");
         ScopedEnvironment environment;
         environment.set("XDG_DATA_HOME", data.path().string());
         environment.set("XDG_CONFIG_HOME", data.path().string());
@@ -136,6 +152,18 @@ private slots:
         environment.set("WHIRLEN_SYSFS_ROOT", tree.sysfsRoot());
         environment.set("WHIRLEN_DEV_ROOT", tree.devRoot());
         environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.file("no-bus"));
+        // Signed in: the sign-in an earlier run left, which the identity service renews.
+        std::optional<FakeCloudServer> identity;
+        if (signedIn) {
+            identity.emplace();
+            identity->setReply(kTokenPath, [](const ReceivedRequest&, httplib::Response& response) {
+                answerRenewal(response, 3600);
+            });
+            environment.set("WHIRLEN_CLOUD_IDENTITY_URL", identity->baseUrl());
+            environment.set("WHIRLEN_CLOUD_SERVICES_URL", identity->baseUrl());
+            initializeGlobals();
+            QVERIFY(storeSignIn());
+        }
 
         // The agent first, and the program once the agent answers: by then the agent holds its
         // single-instance lock, so the program finds it and starts none of its own. Started
@@ -147,6 +175,10 @@ private slots:
                           std::chrono::seconds(60)));
         ChildProcess program;
         QVERIFY(program.start({WHIRLEN_UI_PROGRAM}));
+        if (signedIn) {
+            QVERIFY(waitUntil([&] { return identity->count(kTokenPath) > 0; },
+                              std::chrono::seconds(60)));
+        }
 
         QImage screen;
         QRect window;

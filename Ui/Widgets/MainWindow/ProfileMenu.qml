@@ -96,13 +96,38 @@ Rectangle {
         color: PelvaneThemesManager.pelvaneG1Color
     }
 
+    // Up and Down go from row to row over the one in use, as Tab does, and the list scrolls
+    // to the row reached.
+    function focusNextRow(from, step) {
+        var index = from + step
+        if (index >= 0 && index < profileList.count && profileList.model[index].profileKey === deviceController.selectedProfileKey)
+            index += step
+        if (index < 0 || index >= profileList.count)
+            return
+        profileList.positionViewAtIndex(index, ListView.Contain)
+        profileList.itemAtIndex(index).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     ListView {
         id: profileList
         objectName: "profileList"
+
+        // The rows' own height while the panel has room for it above the button; a longer
+        // list scrolls within that room. The list makes only the rows in view: a controller
+        // may hold thousands of profiles, and each row follows the selection.
+        readonly property real rowsHeight: count * 30 + (menu.expandedIndex >= 0 ? 30 : 0)
+        readonly property real room: menu.height - y - createButton.height - 2 * createButton.anchors.topMargin
+
         anchors.top: description.bottom
         width: parent.width
-        height: count * 30 + (menu.expandedIndex >= 0 ? 30 : 0)
-        interactive: false
+        height: Math.max(0, Math.min(rowsHeight, room))
+        interactive: rowsHeight > height
+        clip: interactive
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            objectName: "profileScrollBar"
+            policy: profileList.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         Accessible.role: Accessible.List
         Accessible.name: Strings.profilesBtnLabel
         model: menu.deviceController ? menu.deviceController.availableProfiles : []
@@ -129,6 +154,13 @@ Rectangle {
             activeFocusOnTab: !row.selected
             Keys.onSpacePressed: row.expand()
             Keys.onReturnPressed: row.expand()
+            Keys.onUpPressed: menu.focusNextRow(index, -1)
+            Keys.onDownPressed: menu.focusNextRow(index, 1)
+            // A row reached by Tab comes into view.
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    profileList.positionViewAtIndex(index, ListView.Contain)
+            }
 
             // Only a profile that is not the controller's opens its actions.
             function expand() {
@@ -226,6 +258,7 @@ Rectangle {
     }
 
     PelvaneButton {
+        id: createButton
         objectName: "createProfileButton"
         x: 25
         anchors.top: profileList.bottom

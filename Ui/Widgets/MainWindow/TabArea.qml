@@ -124,6 +124,7 @@ Item {
     // The greeting runs through its strip ten times.
     Item {
         id: welcomeStrip
+        objectName: "welcomeStrip"
         anchors.right: contactLink.left
         anchors.rightMargin: 15
         anchors.verticalCenter: closeButton.verticalCenter
@@ -134,6 +135,7 @@ Item {
 
         Text {
             id: welcomeText
+            objectName: "welcomeText"
             anchors.verticalCenter: parent.verticalCenter
             text: area.authAccount ? Strings.welcomeText + area.authAccount.firstName + " " + area.authAccount.lastName : ""
             textFormat: Text.PlainText

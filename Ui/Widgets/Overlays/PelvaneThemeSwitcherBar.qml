@@ -113,7 +113,16 @@ KeyScope {
                             }
                         })
                     }
+                    // White reads on every swatch only on its veil.
+                    Rectangle {
+                        anchors.centerIn: themeName
+                        width: themeName.width + 16
+                        height: themeName.height + 6
+                        radius: height / 2
+                        color: row.swatch.nameScrim
+                    }
                     Text {
+                        id: themeName
                         anchors.centerIn: parent
                         text: (row.index === PelvaneThemesManager.currentThemeIndex ? "> " : "") + row.modelData
                         color: "white"

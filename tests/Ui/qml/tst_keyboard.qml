@@ -234,4 +234,75 @@ WindowTestCase {
         verify(control.activeFocus, "the keyboard went to " + window.activeFocusItem)
         verify(markShown(control))
     }
+
+    // A preference file whose Whirlen Max has the default profile and count more.
+    function maxProfilesDocument(count) {
+        var names = ["default"]
+        for (var i = 1; i <= count; ++i)
+            names.push("Profile " + String(i).padStart(3, "0"))
+        return JSON.stringify({
+                                  "MajorVersion": 1,
+                                  "MinorVersion": 1,
+                                  "Comment": "",
+                                  "AppContextConfigurations": [],
+                                  "Macros": [],
+                                  "ProfilesPreferences": names.map(name => ({
+                                                                                "DeviceType": "whirlen",
+                                                                                "DeviceModel": "whirlenmax",
+                                                                                "Name": name,
+                                                                                "Actions": []
+                                                                            }))
+                              })
+    }
+
+    // The row of the profile menu that has the keyboard, or null.
+    function focusedProfileRow() {
+        for (var each = window.activeFocusItem; each; each = each.parent) {
+            if (each.objectName.startsWith("profileRow"))
+                return each
+        }
+        return null
+    }
+
+    // A menu of hundreds of profiles by keys: Down and Up go from row to row, and the list
+    // scrolls to the row reached; Return opens its actions and Escape closes
+    // the menu. The list makes only the rows about those in view, however many there are.
+    function test_longProfileMenuByKeys() {
+        showMax()
+        windowFixture.usePreferences(maxProfilesDocument(300))
+        try {
+            tryCompare(window.selectedDeviceController.profilesNames, "length", 301, 10000)
+            var opener = Find.named(window.contentItem, "profileButton")
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => window.isProfileMenuOn)
+            var menu = Find.named(window.contentItem, "profileMenu")
+            var list = Find.named(menu, "profileList")
+            var rowsMade = () => Find.all(list, each => each.objectName.startsWith("profileRow")).length
+            verify(rowsMade() < 100, rowsMade() + " rows made")
+            keyClick(Qt.Key_Tab)
+            var row = focusedProfileRow()
+            verify(row, "Tab went to " + window.activeFocusItem)
+            var first = row.index
+            for (var step = 0; step < 40; ++step)
+                keyClick(Qt.Key_Down)
+            row = focusedProfileRow()
+            verify(row, "Down went to " + window.activeFocusItem)
+            compare(row.index, first + 40)
+            verify(markShown(row))
+            var top = row.mapToItem(list, 0, 0).y
+            verify(top >= 0 && top + row.height <= list.height, "the row stands at " + top + " in " + list.height)
+            keyClick(Qt.Key_Up)
+            compare(focusedProfileRow().index, first + 39)
+            keyClick(Qt.Key_Return)
+            compare(menu.expandedIndex, first + 39)
+            verify(rowsMade() < 100, rowsMade() + " rows made")
+            keyClick(Qt.Key_Escape)
+            verify(!window.isProfileMenuOn)
+            verify(opener.activeFocus, "the keyboard went to " + window.activeFocusItem)
+        } finally {
+            window.hideProfileMenu()
+            windowFixture.useFactoryPreferences()
+        }
+    }
 }

@@ -101,4 +101,41 @@ WindowTestCase {
         window.showMacroActionWindow(macroGroup.editMacroAction, macroGroup)
         verifyRowsWhole(overlay("MacroActionSelectionWindow"), Strings.mainMacroActionsText, "the step editor's")
     }
+
+    // Signed in, the greeting of the top row runs a long name whole through its strip: it
+    // comes in at the strip's right edge and goes out wholly past its left edge (within a
+    // frame's step of a loaded machine), shown only inside the strip, which stands clear of
+    // the contact link.
+    function test_greetingRunsALongNameWhole() {
+        var strip = Find.named(window.contentItem, "welcomeStrip")
+        var greeting = Find.named(strip, "welcomeText")
+        var contact = Find.first(window.contentItem, each => each.text === Strings.contactButtonLabel && each.visible)
+        var reach = {
+            "left": Infinity,
+            "right": -Infinity
+        }
+        var note = function () {
+            reach.left = Math.min(reach.left, greeting.x)
+            reach.right = Math.max(reach.right, greeting.x)
+        }
+        greeting.xChanged.connect(note)
+        cloud.signInAs("Maximiliane Alexandra", "von Wolkenstein-Trostburg")
+        try {
+            tryVerify(() => strip.visible, 10000)
+            compare(greeting.text, Strings.welcomeText + "Maximiliane Alexandra von Wolkenstein-Trostburg")
+            verify(greeting.width > strip.width, greeting.width)
+            verify(strip.clip)
+            var stripEnd = strip.mapToItem(window.contentItem, strip.width, 0).x
+            var contactStart = contact.mapToItem(window.contentItem, 0, 0).x
+            verify(stripEnd < contactStart, "the strip ends at " + stripEnd + ", the contact link starts at " + contactStart)
+            var ranWhole = () => reach.right >= strip.width - 20 && reach.left + greeting.width <= 20
+            for (var waited = 0; !ranWhole() && waited < 20000; waited += 50)
+                wait(50)
+            verify(ranWhole(), "the greeting ran from " + reach.right + " to " + reach.left + ", " + greeting.width + " wide, through " + strip.width)
+        } finally {
+            greeting.xChanged.disconnect(note)
+            cloud.signIn(false)
+        }
+        tryVerify(() => !strip.visible, 10000)
+    }
 }

@@ -455,7 +455,21 @@ WindowTestCase {
                 }
             }
         })
-        return tabs.concat([{
+        // Each theme's name on its own swatch in the theme switcher.
+        var themeNames = Strings.availableThemesNames.map(function (name, index) {
+            return {
+                "tag": "the theme switcher's " + name,
+                "open": function () {
+                    showTab(0)
+                    window.showThemeSwitcher()
+                    var row = Find.named(window.contentItem, "themeRow" + index)
+                    return Find.first(row, function (each) {
+                        return each.text !== undefined && each.text.endsWith(name) && each.visible
+                    })
+                }
+            }
+        })
+        return tabs.concat(themeNames, [{
                                 "tag": "the application page's New",
                                 "open": function () {
                                     return buttonLabel(1, "newContextButton")
