@@ -5,7 +5,7 @@
 #include "agent/AgentShell.h"
 #include "platform/EventLoop.h"
 #include "shared/prefs/ApplicationSettings.h"
-#include "shared/prefs/PreferenceListReader.h"
+#include "shared/prefs/ParallelWork.h"
 #include "shared/version/VersionStamp.h"
 
 int main() {
@@ -20,7 +20,7 @@ int main() {
     // with a few threads that read the lists' entries: an arena for each of those at most,
     // since what a load frees in one arena cannot serve the next load in another (a single
     // arena had the readers wait on its lock most of the time).
-    mallopt(M_ARENA_MAX, static_cast<int>(PreferenceListReader::kThreads));
+    mallopt(M_ARENA_MAX, static_cast<int>(ParallelWork::kMaxThreads));
     ApplicationSettings::instance().setVersionStamps(kVersionStamp, kBuildStamp);
     AgentShell shell;
     return shell.run();

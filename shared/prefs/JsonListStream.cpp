@@ -1,39 +1,25 @@
 #include "shared/prefs/JsonListStream.h"
 
 #include <algorithm>
-#include <iterator>
+#include <atomic>
 #include <utility>
+
+#include "shared/prefs/ParallelWork.h"
 
 namespace {
 
-// The top level's members are inside one open object, the elements of their arrays
-// inside two.
-constexpr int kMemberDepth = 1;
-constexpr int kElementDepth = 2;
+// The library skips one at the start of its input, and only there.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The text's bytes as the JSON library's parser reads them, each read noting how far it
-// has got: its SAX events do not say where in the text they are. The parser reads each
-// byte once, and the byte that ends an array or object just before it tells of the end.
-class MarkingIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
+// The fewest elements each thread checks: an element is a few hundred bytes to a few
+// hundred kilobytes.
+constexpr std::size_t kElementsPerThread = 8;
 
-    MarkingIterator(const char* at, const char** mark) : at_(at), mark_(mark) {}
-    reference operator*() const { return *at_; }
-    MarkingIterator& operator++() {
-        *mark_ = ++at_;
-        return *this;
-    }
-    bool operator==(const MarkingIterator& other) const { return at_ == other.at_; }
-
-private:
-    const char* at_;
-    const char** mark_;
-};
+// Whether a value may start with the byte; the library would also take a byte order mark
+// there, which only the text's start may have.
+bool startsValue(char c) {
+    return std::string_view("\"{[-0123456789tfn").find(c) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -59,27 +45,31 @@ nlohmann::json JsonListStream::build(const Element& element) const {
     if (element.begin == element.end) {
         return element.value;
     }
-    return nlohmann::json::parse(text_ + element.begin, text_ + element.end, nullptr, false);
+    return nlohmann::json::parse(text_.substr(element.begin, element.end - element.begin), nullptr,
+                                 false);
 }
 
 JsonText JsonListStream::parse(const JsonSource& source) {
     for (auto& [name, state] : lists_) {
         state = ListState{};
     }
-    depth_ = 0;
-    open_ = nullptr;
-    lastKey_.clear();
-    document_ = nullptr;
-    documentBuilder_.emplace(document_, false);
+    unchecked_.clear();
     JsonText result{source.status, nullptr};
     if (!result.usable()) {
         return result;
     }
-    text_ = source.text.data();
-    read_ = text_;
-    const MarkingIterator begin(text_, &read_);
-    const MarkingIterator end(text_ + source.text.size(), &read_);
-    if (nlohmann::json::sax_parse(begin, end, this)) {
+    text_ = source.text;
+    at_ = text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    skipSpace();
+    bool parsed = false;
+    if (take('{')) {
+        parsed = parseMembers() && elementsAccepted();
+    } else {
+        // Only an object has lists.
+        document_ = nlohmann::json::parse(text_, nullptr, false);
+        parsed = !document_.is_discarded();
+    }
+    if (parsed) {
         result.value = std::move(document_);
     } else {
         result.status = JsonTextStatus::SyntaxError;
@@ -91,120 +81,116 @@ JsonText JsonListStream::parse(const JsonSource& source) {
     return result;
 }
 
-bool JsonListStream::inElement() const {
-    return open_ != nullptr && depth_ >= kElementDepth;
+bool JsonListStream::parseMembers() {
+    document_ = nlohmann::json::object();
+    skipSpace();
+    if (!take('}')) {
+        do {
+            skipSpace();
+            if (!parseMember()) {
+                return false;
+            }
+            skipSpace();
+        } while (take(','));
+        if (!take('}')) {
+            return false;
+        }
+    }
+    skipSpace();
+    // The library takes a zero byte for the end of its input, and reads nothing after it.
+    return at_ == text_.size() || text_[at_] == '\0';
 }
 
-std::size_t JsonListStream::offset() const {
-    return static_cast<std::size_t>(read_ - text_);
-}
-
-template <typename Build>
-bool JsonListStream::onValue(const Build& build) {
-    if (!inElement()) {
-        return build(*documentBuilder_);
+bool JsonListStream::parseMember() {
+    if (at_ == text_.size() || text_[at_] != '"') {
+        return false;
     }
-    // Nothing inside an element is built; an element that is a single value is.
-    if (depth_ == kElementDepth) {
-        Element element;
-        Builder builder(element.value, false);
-        build(builder);
-        open_->push_back(std::move(element));
+    const std::optional<nlohmann::json> key = parseValue();
+    skipSpace();
+    if (!key || !take(':')) {
+        return false;
     }
+    skipSpace();
+    const std::string& name = key->get_ref<const std::string&>();
+    const auto list = lists_.find(name);
+    if (list != lists_.end() && take('[')) {
+        // The document keeps the last member of a name, as the library's does.
+        document_[name] = nlohmann::json::array();
+        return parseList(list->second);
+    }
+    std::optional<nlohmann::json> value = parseValue();
+    if (!value) {
+        return false;
+    }
+    document_[name] = std::move(*value);
     return true;
 }
 
-template <typename Build>
-bool JsonListStream::onStart(bool array, const Build& build) {
-    if (inElement()) {
-        if (depth_ == kElementDepth) {
-            // The parser has just read the bracket that opens the element.
-            open_->push_back(Element{offset() - 1, 0, nullptr});
+bool JsonListStream::parseList(ListState& list) {
+    ++list.members;
+    list.elements.clear();
+    skipSpace();
+    if (take(']')) {
+        return true;
+    }
+    do {
+        skipSpace();
+        const std::size_t begin = at_;
+        if (at_ < text_.size() && (text_[at_] == '{' || text_[at_] == '[')) {
+            // Checked with the others once the whole text is known to hold them.
+            at_ = jsonValueEnd(text_, begin);
+            list.elements.push_back(Element{begin, at_, nullptr});
+            unchecked_.emplace_back(begin, at_);
+        } else {
+            std::optional<nlohmann::json> value = parseValue();
+            if (!value) {
+                return false;
+            }
+            list.elements.push_back(Element{0, 0, std::move(*value)});
         }
-        ++depth_;
-        return true;
-    }
-    const auto list = lists_.find(lastKey_);
-    if (array && depth_ == kMemberDepth && list != lists_.end()) {
-        ++list->second.members;
-        list->second.elements.clear();
-        open_ = &list->second.elements;
-    }
-    ++depth_;
-    return build(*documentBuilder_);
+        skipSpace();
+    } while (take(','));
+    return take(']');
 }
 
-template <typename Build>
-bool JsonListStream::onEnd(const Build& build) {
-    --depth_;
-    if (inElement()) {
-        if (depth_ == kElementDepth) {
-            // The parser has just read the bracket that closes the element.
-            open_->back().end = offset();
+std::optional<nlohmann::json> JsonListStream::parseValue() {
+    const std::size_t begin = at_;
+    if (begin == text_.size() || !startsValue(text_[begin])) {
+        return std::nullopt;
+    }
+    at_ = jsonValueEnd(text_, begin);
+    nlohmann::json value = nlohmann::json::parse(text_.substr(begin, at_ - begin), nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool JsonListStream::elementsAccepted() const {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> accepted = true;
+    ParallelWork::run(ParallelWork::threadsFor(unchecked_.size(), kElementsPerThread), [&] {
+        for (std::size_t index = next++; index < unchecked_.size() && accepted; index = next++) {
+            const auto [begin, end] = unchecked_[index];
+            if (!nlohmann::json::accept(text_.substr(begin, end - begin))) {
+                accepted = false;
+            }
         }
-        return true;
+    });
+    return accepted;
+}
+
+void JsonListStream::skipSpace() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+        ++at_;
     }
-    if (depth_ == kMemberDepth) {
-        open_ = nullptr;
+}
+
+bool JsonListStream::take(char expected) {
+    if (at_ == text_.size() || text_[at_] != expected) {
+        return false;
     }
-    return build(*documentBuilder_);
-}
-
-bool JsonListStream::null() {
-    return onValue([](Builder& builder) { return builder.null(); });
-}
-
-bool JsonListStream::boolean(bool value) {
-    return onValue([&](Builder& builder) { return builder.boolean(value); });
-}
-
-bool JsonListStream::number_integer(nlohmann::json::number_integer_t value) {
-    return onValue([&](Builder& builder) { return builder.number_integer(value); });
-}
-
-bool JsonListStream::number_unsigned(nlohmann::json::number_unsigned_t value) {
-    return onValue([&](Builder& builder) { return builder.number_unsigned(value); });
-}
-
-bool JsonListStream::number_float(nlohmann::json::number_float_t value, const std::string& text) {
-    return onValue([&](Builder& builder) { return builder.number_float(value, text); });
-}
-
-bool JsonListStream::string(std::string& value) {
-    return onValue([&](Builder& builder) { return builder.string(value); });
-}
-
-bool JsonListStream::binary(nlohmann::json::binary_t& value) {
-    return onValue([&](Builder& builder) { return builder.binary(value); });
-}
-
-bool JsonListStream::start_object(std::size_t size) {
-    return onStart(false, [&](Builder& builder) { return builder.start_object(size); });
-}
-
-bool JsonListStream::key(std::string& value) {
-    if (inElement()) {
-        return true;
-    }
-    if (depth_ == kMemberDepth) {
-        lastKey_ = value;
-    }
-    return documentBuilder_->key(value);
-}
-
-bool JsonListStream::end_object() {
-    return onEnd([](Builder& builder) { return builder.end_object(); });
-}
-
-bool JsonListStream::start_array(std::size_t size) {
-    return onStart(true, [&](Builder& builder) { return builder.start_array(size); });
-}
-
-bool JsonListStream::end_array() {
-    return onEnd([](Builder& builder) { return builder.end_array(); });
-}
-
-bool JsonListStream::parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                                 const nlohmann::detail::exception& /*error*/) {
-    return false;
+    ++at_;
+    return true;
 }

@@ -139,6 +139,32 @@ std::size_t jsonNestingDepth(std::string_view text, std::size_t limit) {
     return deepest;
 }
 
+std::size_t jsonValueEnd(std::string_view text, std::size_t begin) {
+    if (begin >= text.size()) {
+        return text.size();
+    }
+    if (text[begin] == '"') {
+        return std::min(stringEnd(text, begin + 1) + 1, text.size());
+    }
+    if (text[begin] != '[' && text[begin] != '{') {
+        // The library takes a zero byte for the end of its input.
+        const std::size_t end = text.find_first_of(std::string_view(" \t\n\r,]}\0", 8), begin);
+        return end == std::string_view::npos ? text.size() : end;
+    }
+    std::size_t depth = 0;
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            i = stringEnd(text, i + 1);
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
 namespace {
 
 JsonSource prepareJsonSource(std::string text) {

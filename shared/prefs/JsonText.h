@@ -61,6 +61,12 @@ void appendJsonText(std::string& out, const nlohmann::json& value, std::size_t d
 // Stops counting once the depth passes limit.
 std::size_t jsonNestingDepth(std::string_view text, std::size_t limit);
 
+// Where the value that starts at begin would end in valid JSON text: after the bracket that
+// closes its array or object, the quote that closes its string, or the last byte of any
+// other value (brackets inside strings skipped); the size when it does not end. Nothing is
+// checked: only text the JSON library then parses between the two is known to be a value.
+std::size_t jsonValueEnd(std::string_view text, std::size_t begin);
+
 // Replaces every byte that does not belong to a well-formed UTF-8 sequence by
 // U+FFFD; returns whether anything was replaced.
 bool repairUtf8(std::string& text);

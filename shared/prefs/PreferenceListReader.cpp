@@ -1,12 +1,10 @@
 #include "shared/prefs/PreferenceListReader.h"
 
-#include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "shared/prefs/NameTables.h"
+#include "shared/prefs/ParallelWork.h"
 #include "shared/prefs/PreferenceJsonKeys.h"
 #include "shared/prefs/PreferencesStore.h"
 
@@ -88,22 +86,7 @@ std::vector<PreferenceListReader::Entry> PreferenceListReader::read(
         }
         PreferencesLookup::installForThread(outer);
     };
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    // A short list costs less read on the calling thread alone than the start of threads.
-    const std::size_t threads = std::min({kThreads, cores, count / kEntriesPerThread + 1});
-    std::vector<std::jthread> helpers(threads - 1);
-    for (std::jthread& helper : helpers) {
-        try {
-            helper = std::jthread(work);
-        } catch (const std::system_error& error) {
-            LogManager::instance().log('W', "Reading preferences on fewer threads: %s",
-                                       error.what());
-            break;
-        }
-    }
-    work();
-    // The last entries are read once the helpers have ended.
-    helpers.clear();
+    ParallelWork::run(ParallelWork::threadsFor(count, kEntriesPerThread), work);
     return entries;
 }
 

@@ -23,11 +23,6 @@ class PreferenceListReader {
 public:
     enum class List { Contexts, Macros, Profiles };
 
-    // The threads that read a list, the calling one among them: more gain little on a
-    // machine whose other cores are busy, and each holds an element's document while it
-    // reads it.
-    static constexpr std::size_t kThreads = 4;
-
     struct Entry {
         // Set by the list's kind; none when the element is no valid entry.
         std::optional<ApplicationContextConfiguration> context;

@@ -81,4 +81,69 @@ TEST(JsonListStreamTest, ASyntaxErrorAfterTheListsFailsTheParseAndLeavesNoElemen
     EXPECT_EQ(stream.parse({JsonTextStatus::TooDeep, ""}).status, JsonTextStatus::TooDeep);
 }
 
+// The document with its lists' elements built back into it.
+nlohmann::json rebuilt(const JsonListStream& stream, nlohmann::json document) {
+    for (const std::string list : {"a", "keep"}) {
+        for (const JsonListStream::Element& element : stream.elements(list)) {
+            if (document[list].is_array()) {
+                document[list].push_back(stream.build(element));
+            }
+        }
+    }
+    return document;
+}
+
+TEST(JsonListStreamTest, ATextPassesExactlyWhenTheLibraryAcceptsItWholeAndReadsAsItsDocument) {
+    const std::string texts[] = {
+        R"({"a":[{"x":1},[2],3],"b":{"c":[4]}})",
+        "\xEF\xBB\xBF{\"a\":[{}]}",
+        " {\"a\" : [ {\"s\":\"\\\\\"}\\\"]}\"} , [ ] ] } \r\n",
+        R"({"a":[1],"a":5,"keep":5,"keep":[{"y":[]}]})",
+        R"({})",
+        R"([1,2])",
+        R"("a")",
+        // Damaged between the elements, in them, or around them.
+        R"({"a":[{"x":1}{"y":2}]})",
+        R"({"a":[{"x":1},]})",
+        R"({"a":[{"x":1}],})",
+        R"({"a":[{"x":1}})",
+        R"({"a":[{"x":1]]})",
+        R"({"a":[{"x":tru}]})",
+        R"({"a":[{"x":"\q"}]})",
+        R"({"a":[{"x":1}] "b":2})",
+        R"({"a":[{"x":1 2}],"a":[{}]})",
+        R"({"a":[{"x":1}]}})",
+        R"({"a":[{"x":1}]} x)",
+        R"({"a" [{"x":1}]})",
+        R"({a:[]})",
+        R"({"a":[1 2]})",
+        R"({"b":1"c":2})",
+        R"({"b":01})",
+        R"({"a":[{"x":"]"}])",
+        "{\"a\":[{\"x\":1}]",
+        "{\"a\":\xEF\xBB\xBF[{}]}",
+        "{\"b\":\xEF\xBB\xBF"
+        "1}",
+        "{\"a\":[\xEF\xBB\xBF{}]}",
+        "\xEF\xBB{}",
+        std::string("{\"a\":[{}]}\0x", 12),
+        std::string("{\"a\":[1\0]}", 10),
+        std::string("{\"b\":1\0}", 8),
+        "{\"a\":[{\"x\":\"\t\"}]}",
+        "{\"a\":[{}]\f}",
+        "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        JsonListStream stream({"a", "keep"});
+        const JsonSource source = sourceOf(text);
+        const JsonText outline = stream.parse(source);
+        const bool accepted = nlohmann::json::accept(text);
+        EXPECT_EQ(outline.status, accepted ? JsonTextStatus::Parsed : JsonTextStatus::SyntaxError);
+        if (accepted && outline.status == JsonTextStatus::Parsed) {
+            EXPECT_EQ(rebuilt(stream, outline.value), nlohmann::json::parse(text));
+        }
+    }
+}
+
 }  // namespace
