@@ -76,6 +76,7 @@ AgentRun::AgentRun(const std::string& preferences) {
     setenv("WHIRLEN_DEV_ROOT", (root_ / "dev").c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root_ / "no-bus").string()).c_str(), 1);
     unsetenv("DISPLAY");
+    launched_ = std::chrono::steady_clock::now();
     pid_ = ProcessLauncher::launch({WHIRLEN_AGENT_PROGRAM}, ProcessLauncher::Reaping::ByCaller);
     socket_ = connectWithPatience();
 }
@@ -103,19 +104,23 @@ bool AgentRun::reload() {
            awaitDeviceList();
 }
 
-bool AgentRun::awaitIdleMainThread(double boundSeconds) const {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
+std::optional<double> AgentRun::secondsUntilIdle(double boundSeconds) const {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(boundSeconds);
+    auto lastWork = Clock::now();
     auto before = mainThreadState(pid_);
-    while (before && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(250ms);
+    // The processor time counts in ticks of 10 ms: a short poll sees each as it comes.
+    while (before && Clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
         const auto now = mainThreadState(pid_);
-        if (now && now->first == 'S' && now->second == before->second) {
-            return true;
+        if (now && now->second != before->second) {
+            lastWork = Clock::now();
+        } else if (now && now->first == 'S' && Clock::now() - lastWork >= 250ms) {
+            return std::chrono::duration<double>(lastWork - launched_).count();
         }
         before = now;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<double> AgentRun::residentBytes() const {

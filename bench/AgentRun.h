@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,9 +24,10 @@ public:
     // request: the agent answers the request on the thread that reloaded, so the answer
     // comes once the reload is done.
     bool reload();
-    // Whether the agent's main thread, which loads the file at the start, has gone idle
-    // (asleep, and no CPU time in a quarter of a second) within the bound.
-    bool awaitIdleMainThread(double boundSeconds) const;
+    // Seconds from the agent's launch until its main thread, which loads the file at the
+    // start, last used the processor before it went idle (asleep, and no CPU time in a
+    // quarter of a second); nullopt when it is not idle within the bound.
+    std::optional<double> secondsUntilIdle(double boundSeconds) const;
 
     // VmRSS and VmHWM of the agent, in bytes; nullopt when they cannot be read.
     std::optional<double> residentBytes() const;
@@ -41,5 +43,6 @@ private:
     std::filesystem::path root_;
     std::filesystem::path preferencesFile_;
     pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point launched_;
     int socket_ = -1;
 };

@@ -112,23 +112,21 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
 
 bool measureAgent(const std::string& text, int runs, HeavyFigures& figures) {
     const double fileBytes = static_cast<double>(text.size());
-    std::optional<AgentRun> agent;
-    figures[kAgentStart] = secondsOf([&] {
-        agent.emplace(text);
-        agent->awaitIdleMainThread(kAgentBoundSeconds);
-    });
-    const auto started = agent->residentBytes();
-    const auto startPeak = agent->peakResidentBytes();
-    if (!agent->linked() || !started || !startPeak || !agent->resetPeak()) {
+    AgentRun agent(text);
+    const auto load = agent.secondsUntilIdle(kAgentBoundSeconds);
+    const auto started = agent.residentBytes();
+    const auto startPeak = agent.peakResidentBytes();
+    if (!agent.linked() || !load || !started || !startPeak || !agent.resetPeak()) {
         std::fprintf(stderr, "the agent did not start, or its memory cannot be read\n");
         return false;
     }
+    figures[kAgentStart] = *load;
     figures[kAgentStartMemory] = *started / fileBytes;
     figures[kAgentStartPeak] = *startPeak / fileBytes;
     bool answered = true;
-    figures[kAgentReload] = medianSeconds(runs, [&] { answered = agent->reload() && answered; });
-    const auto resident = agent->residentBytes();
-    const auto peak = agent->peakResidentBytes();
+    figures[kAgentReload] = medianSeconds(runs, [&] { answered = agent.reload() && answered; });
+    const auto resident = agent.residentBytes();
+    const auto peak = agent.peakResidentBytes();
     if (!answered || !resident || !peak) {
         std::fprintf(stderr, "the agent did not answer a reload\n");
         return false;
