@@ -608,6 +608,12 @@ TEST_F(StoreEditTest, EachEditTellsWhatItTouched) {
              return store().saveMacroOfGroup(group);
          },
          false, true, false, false, false, true, false},
+        {"a profile's own settings",
+         [&] {
+             work()->setAppSpecificActive(!work()->appSpecificActive());
+             return store().commit(true, PreferencesChange::settingsOf(workKey));
+         },
+         false, false, false, false, false, false, false},
         {"macro renamed", [&] { return store().renameMacro(macroKey, "N", false); }, false, true,
          false, true, true, true, false},
         {"macro deleted", [&] { return store().deleteMacro(macroKey, false); }, false, true, false,
@@ -895,6 +901,11 @@ TEST_F(StoreEditTest, TheFileWrittenIsTheStoresTextAfterEachEdit) {
          [&] {
              work()->setAppSpecificActive(!work()->appSpecificActive());
              store().commit(true);
+         }},
+        {"a profile's own settings changed in place and committed by name",
+         [&] {
+             work()->setAppSpecificActive(!work()->appSpecificActive());
+             store().commit(true, PreferencesChange::settingsOf(workKey));
          }},
         {"a load, then a binding",
          [&] {

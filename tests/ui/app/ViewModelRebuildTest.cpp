@@ -160,6 +160,10 @@ void toggleDialInWriter(ApplicationController& controller) {
     shownProfile(controller)->toggleDial("Writer");
 }
 
+void turnApplicationSpecificOff(ApplicationController& controller) {
+    shownProfile(controller)->setAppSpecificActive(false);
+}
+
 // What each of the store's notices said its change touched, by the names of the profiles and
 // macros it names.
 class NoticeRecorder : public PreferencesUpdateSubscriber {
@@ -281,6 +285,7 @@ private slots:
         });
         row("context deleted", [](ApplicationController& c) { c.deleteConfiguration("Writer"); });
         row("dial toggled", toggleDialInWriter);
+        row("application-specific actions turned off", turnApplicationSpecificOff);
         // The tests' folder has no backup to reset from: the file is read again, as a reload
         // after another program wrote it is.
         row(
@@ -311,6 +316,7 @@ private slots:
             "binding", [](ApplicationController& c) { typeText(c, 0, "new"); },
             "profile Work, actions of Work");
         row("dial toggled", toggleDialInWriter, "profile Work, actions of Work");
+        row("application-specific actions turned off", turnApplicationSpecificOff, "profile Work");
         row("macro step added", addStepToBeta, "macro Beta");
         row("macro step's wait time", chooseBetasFirstWaitTime, "macro Beta");
     }
