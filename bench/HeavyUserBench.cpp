@@ -1,11 +1,12 @@
 // A heavy user's preference files of growing size (S: the shipped file; M, L and, with
 // --xl, XL of bench/HeavyPreferenceFile.h), and what each costs: the store's load, a
 // reload, the rebuild of one profile's table (a profile switch in the window), an Apply of
-// one binding (how long it holds the editing thread, and until the file holds it), and the
-// agent program's start, reload and memory. Prints a Markdown table of medians with the
-// growth exponent between the two largest sizes (time ~ size^exponent); the goal is 1.1 at
-// most for each, and an agent that keeps at most 3 times the file after any load and
-// peaks at 4 times during a reload.
+// one binding (how long it holds the editing thread, and until the file holds it), a macro
+// step's waiting time and the application-specific switch saved as the window saves them (how
+// long each holds the editing thread), and the agent program's start, reload and memory. Prints a
+// Markdown table of medians with the growth exponent between the two largest sizes (time ~
+// size^exponent); the goal is 1.1 at most for each, and an agent that keeps at most 3 times the
+// file after any load and peaks at 4 times during a reload.
 //
 //   heavy_user_bench [--xl] [--runs N]
 
@@ -57,16 +58,19 @@ const char* const kStoreReload = "store: reload (s)";
 const char* const kStoreRebuild = "store: one profile's table (s)";
 const char* const kStoreApply = "store: an Apply, on the editing thread (s)";
 const char* const kStoreApplySaved = "store: an Apply, until the file holds it (s)";
+const char* const kStoreWaitTime = "store: a macro step's wait time, on the editing thread (s)";
+const char* const kStoreAppSpecific =
+    "store: the application-specific switch, on the editing thread (s)";
 const char* const kAgentStart = "agent: start's load, to idle (s)";
 const char* const kAgentReload = "agent: reload, type 3 (s)";
 const char* const kAgentStartMemory = "agent: resident after start (x file)";
 const char* const kAgentReloadMemory = "agent: resident after a reload (x file)";
 const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
-const std::vector<const char*> kRows = {kStoreLoad,         kStoreReload,      kStoreRebuild,
-                                        kStoreApply,        kStoreApplySaved,  kAgentStart,
-                                        kAgentReload,       kAgentStartMemory, kAgentStartPeak,
-                                        kAgentReloadMemory, kAgentPeak};
+const std::vector<const char*> kRows = {
+    kStoreLoad,      kStoreReload,       kStoreRebuild, kStoreApply,  kStoreApplySaved,
+    kStoreWaitTime,  kStoreAppSpecific,  kAgentStart,   kAgentReload, kAgentStartMemory,
+    kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
 
 // One binding of the profile changed and saved, as the window's Apply does.
 void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
@@ -90,6 +94,53 @@ void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreferen
     figures[kStoreApplySaved] = medianOf(saved);
 }
 
+// How long a save of a change made in place holds the editing thread, each save once the
+// last one is written.
+double medianHeld(PreferencesStore& store, int runs, const std::function<void()>& edit) {
+    std::vector<double> held;
+    for (int i = 0; i < runs; ++i) {
+        held.push_back(secondsOf(edit));
+        store.waitForSaves();
+    }
+    return medianOf(held);
+}
+
+// The first macro's first group, with a step: the shipped file has no macro, and gets one.
+std::shared_ptr<MacroGroupPreference> groupWithAStep(PreferencesStore& store) {
+    if (store.macros().empty()) {
+        store.addMacro("Bench macro", false);
+    }
+    const auto macro = store.macros().begin()->second;
+    if (macro->groups().empty()) {
+        store.addMacroGroup(macro, false);
+    }
+    const auto group = macro->groups().front();
+    if (group->actions().empty()) {
+        auto step = std::make_shared<ActionPreference>();
+        step->setActionType(1);
+        step->setOwnerMacroGroup(group.get());
+        group->addAction(step);
+    }
+    return group;
+}
+
+// A macro step's waiting time chosen as the macro editor saves it, and the profile's
+// application-specific actions turned on or off as the application page saves it.
+void measureEditsInPlace(PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
+                         int runs, HeavyFigures& figures) {
+    const auto group = groupWithAStep(store);
+    store.waitForSaves();
+    uint32_t preset = 0;
+    figures[kStoreWaitTime] = medianHeld(store, runs, [&] {
+        group->actions().front()->setWaitTimeType(++preset % 3);
+        store.saveMacroOfGroup(group);
+    });
+    figures[kStoreAppSpecific] = medianHeld(store, runs, [&] {
+        profile->setAppSpecificActive(!profile->appSpecificActive());
+        store.commit(true, PreferencesChange::settingsOf(profile->key()));
+    });
+}
+
 void measureStore(const std::string& file, const std::string& folder, int runs,
                   HeavyFigures& figures) {
     const PreferencesStorePaths paths{file, folder + "/pelvane_profile_bind.json",
@@ -108,6 +159,7 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
     const auto profile = found != profiles.end() ? found->second : store.defaultProfileForModel(1);
     figures[kStoreRebuild] = medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
     measureApply(store, profile, runs, figures);
+    measureEditsInPlace(store, profile, runs, figures);
 }
 
 bool measureAgent(const std::string& text, int runs, HeavyFigures& figures) {

@@ -1,8 +1,9 @@
 // How long the window's main thread stalls after an edit, on a heavy user's preference files
 // (S: the shipped file; M, L and, with --xl, XL of bench/HeavyPreferenceFile.h): the Apply of
 // one binding as the action editor makes it, saved as the window saves it and without the save
-// (what the view models and the documents do with it), and a switch of profile and a new
-// profile from the profile menu.
+// (what the view models and the documents do with it), a switch of profile and a new profile
+// from the profile menu, a macro step's waiting time chosen in the macro editor (saved at once)
+// and the switch that turns the shown profile's application-specific actions on or off.
 //
 // Measured in the window program itself, in process: its main document on an offscreen
 // QGuiApplication with the renderer the program chooses, a Whirlen Max reported connected by
@@ -42,6 +43,9 @@
 #include "ui/app/DeviceController.h"
 #include "ui/app/DevicesManager.h"
 #include "ui/app/LocalizationManager.h"
+#include "ui/app/MacroController.h"
+#include "ui/app/MacroGroupActionController.h"
+#include "ui/app/MacroGroupController.h"
 #include "ui/app/ProfileController.h"
 #include "ui/app/QmlTypeRegistration.h"
 #include "ui/app/WindowRenderer.h"
@@ -96,7 +100,10 @@ const char* const kApply = "Apply of one binding, saved: longest stall (s)";
 const char* const kApplyUnsaved = "Apply of one binding, not saved: longest stall (s)";
 const char* const kSwitch = "profile switch: longest stall (s)";
 const char* const kNewProfile = "new profile: longest stall (s)";
-const std::vector<const char*> kRows = {kApply, kApplyUnsaved, kSwitch, kNewProfile};
+const char* const kWaitTime = "macro step's wait time: longest stall (s)";
+const char* const kAppSpecific = "application-specific switch: longest stall (s)";
+const std::vector<const char*> kRows = {kApply,      kApplyUnsaved, kSwitch,
+                                        kNewProfile, kWaitTime,     kAppSpecific};
 
 // The window program's main document on one default file after another, with a Whirlen Max
 // reported connected, as the program shows it.
@@ -159,7 +166,42 @@ public:
     // A name no profile has: a reload keeps the profiles made on the file before.
     QString newProfileName() { return QString("Bench %1").arg(profilesMade_++); }
 
+    // The first step of the first macro's first group, as the macro editor lists it; the
+    // shipped file has no macro, and gets one with a step.
+    MacroGroupActionController* firstMacroStep() {
+        // The view models follow each edit on the event loop.
+        if (controller_->listMacroNames().isEmpty()) {
+            longestStall([&] { controller_->addMacro("Bench macro"); });
+            MacroController* macro = controller_->getMacroController("Bench macro");
+            longestStall([&] {
+                if (macro) {
+                    macro->addNewMacroGroup();
+                }
+            });
+            longestStall([&] {
+                if (MacroGroupController* group = firstGroup()) {
+                    group->generateNewMacroActionInEdit();
+                    group->applyEditSettings();
+                }
+            });
+        }
+        MacroGroupController* group = firstGroup();
+        auto steps = group ? group->listMacroGroupActionControllers()
+                           : QQmlListProperty<MacroGroupActionController>();
+        return steps.count != nullptr && steps.count(&steps) > 0 ? steps.at(&steps, 0) : nullptr;
+    }
+
 private:
+    MacroGroupController* firstGroup() {
+        const QStringList names = controller_->listMacroNames();
+        MacroController* macro =
+            names.isEmpty() ? nullptr : controller_->getMacroController(names[0]);
+        auto groups =
+            macro ? macro->listMacroGroupControllers() : QQmlListProperty<MacroGroupController>();
+        return groups.count != nullptr && groups.count(&groups) > 0 ? groups.at(&groups, 0)
+                                                                    : nullptr;
+    }
+
     ApplicationManager& manager_ = ApplicationManager::instance();
     QQmlApplicationEngine engine_;
     ApplicationController* controller_ = nullptr;
@@ -194,11 +236,18 @@ bool measure(Window& window, const std::string& file, int runs, HeavyFigures& fi
         std::fprintf(stderr, "the window shows no profile of the Whirlen Max\n");
         return false;
     }
+    MacroGroupActionController* step = window.firstMacroStep();
+    if (!step) {
+        std::fprintf(stderr, "the window shows no macro step\n");
+        return false;
+    }
     bool taken = true;
     std::vector<double> saved;
     std::vector<double> unsaved;
     std::vector<double> switched;
     std::vector<double> created;
+    std::vector<double> waited;
+    std::vector<double> appSpecific;
     for (int round = 0; round < runs; ++round) {
         saved.push_back(longestStall([&] { taken = applyOneBinding(window, 2 * round, true); }));
         unsaved.push_back(
@@ -207,6 +256,12 @@ bool measure(Window& window, const std::string& file, int runs, HeavyFigures& fi
             [&] { window.controller().setActiveProfile(keys[(round + 1) % keys.size()]); }));
         created.push_back(
             longestStall([&] { window.controller().addProfile(window.newProfileName()); }));
+        // Rows 1 and 2 of the waiting-time list in turn, so that each choice changes the step.
+        waited.push_back(longestStall([&] { step->setIndexWaitTimeType(1 + round % 2); }));
+        ProfileController* shown =
+            window.controller().selectedDevice()->selectedProfileController();
+        appSpecific.push_back(
+            longestStall([&] { shown->setAppSpecificActive(!shown->appSpecificActive()); }));
     }
     if (!taken) {
         std::fprintf(stderr, "the profile did not take the binding\n");
@@ -216,6 +271,8 @@ bool measure(Window& window, const std::string& file, int runs, HeavyFigures& fi
     figures[kApplyUnsaved] = tickOrMore(medianOf(unsaved));
     figures[kSwitch] = tickOrMore(medianOf(switched));
     figures[kNewProfile] = tickOrMore(medianOf(created));
+    figures[kWaitTime] = tickOrMore(medianOf(waited));
+    figures[kAppSpecific] = tickOrMore(medianOf(appSpecific));
     return true;
 }
 

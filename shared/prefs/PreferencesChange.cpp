@@ -7,6 +7,12 @@ PreferencesChange PreferencesChange::everything() {
 }
 
 PreferencesChange PreferencesChange::actionsOf(std::string profileKey) {
+    PreferencesChange change(kOneProfilesActions);
+    change.profileKey_ = std::move(profileKey);
+    return change;
+}
+
+PreferencesChange PreferencesChange::settingsOf(std::string profileKey) {
     PreferencesChange change(0);
     change.profileKey_ = std::move(profileKey);
     return change;
@@ -49,7 +55,8 @@ bool PreferencesChange::touchesEveryProfilesActions() const {
 }
 
 bool PreferencesChange::touchesActionsOf(const std::string& profileKey) const {
-    return touchesEveryProfilesActions() || profileKey == profileKey_;
+    return touchesEveryProfilesActions() ||
+           ((parts_ & kOneProfilesActions) != 0 && profileKey == profileKey_);
 }
 
 bool PreferencesChange::touchesMacro(const std::string& macroKey) const {

@@ -11,6 +11,9 @@ public:
     static PreferencesChange everything();
     // The actions of one profile, under its identity key.
     static PreferencesChange actionsOf(std::string profileKey);
+    // One profile's own settings, not its actions (whether its application-specific actions
+    // apply): the profile under its identity key.
+    static PreferencesChange settingsOf(std::string profileKey);
     // The list of profiles: one added, renamed or deleted, and so the devices bound to it and
     // the actions of every profile (a profile's actions carry its key, and profile switches
     // name their target).
@@ -31,8 +34,8 @@ public:
     // Whether the macro under that key may have changed; every one may, when the change names
     // none.
     bool touchesMacro(const std::string& macroKey) const;
-    // The one profile whose actions changed; empty when the change touches every profile's
-    // or none.
+    // The one profile that changed, its actions or its settings; empty when the change
+    // touches every profile's actions or no profile.
     const std::string& profileKey() const { return profileKey_; }
     // The one macro that changed; empty when the change touches every macro or none.
     const std::string& macroKey() const { return macroKey_; }
@@ -43,12 +46,13 @@ private:
         kMacros = 1U << 1U,
         kContexts = 1U << 2U,
         kEveryProfilesActions = 1U << 3U,
+        kOneProfilesActions = 1U << 4U,
     };
 
     explicit PreferencesChange(unsigned parts) : parts_(parts) {}
 
     unsigned parts_;
-    // The one profile whose actions changed, when not every profile's did.
+    // The one profile that changed, when not every profile's actions did.
     std::string profileKey_;
     // The one macro that changed, when not every macro did.
     std::string macroKey_;

@@ -261,6 +261,9 @@ public:
     // change touched what it names; otherwise does nothing.
     EditResult commit(bool save, const PreferencesChange& change = PreferencesChange::everything());
     EditResult saveAndNotify(const PreferencesChange& change = PreferencesChange::everything());
+    // A step of the group changed in place: saves, and tells that the macro that holds the
+    // group changed (every macro, when none is found to hold it).
+    EditResult saveMacroOfGroup(const std::shared_ptr<MacroGroupPreference>& group);
 
 private:
     struct Version {

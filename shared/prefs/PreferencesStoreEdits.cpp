@@ -442,6 +442,10 @@ EditResult PreferencesStore::saveAndNotify(const PreferencesChange& change) {
     return finishEdit(change, true);
 }
 
+EditResult PreferencesStore::saveMacroOfGroup(const std::shared_ptr<MacroGroupPreference>& group) {
+    return saveAndNotify(PreferencesChange::macro(macroKeyOfGroup(group)));
+}
+
 EditResult PreferencesStore::finishEdit(const PreferencesChange& change, bool save,
                                         bool bindingsChanged) {
     std::shared_ptr<PendingSave> saving;

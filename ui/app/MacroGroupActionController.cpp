@@ -114,8 +114,14 @@ void MacroGroupActionController::setIndexWaitTimeType(int row) {
         return;
     }
     action_->setWaitTimeType(waitTimePreset(row));
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().saveAndNotify(
-                                            PreferencesChange::macro(std::string())));
+    announceEdit(manager_.ipcManager(),
+                 manager_.preferencesStore().saveMacroOfGroup(group_.lock()));
+}
+
+void MacroGroupActionController::setStep(const std::shared_ptr<MacroGroupPreference>& group,
+                                         std::shared_ptr<ActionPreference> action) {
+    group_ = group;
+    action_ = std::move(action);
 }
 
 bool MacroGroupActionController::getModifierStatus(ModifierType modif) const {

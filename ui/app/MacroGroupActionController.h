@@ -8,6 +8,7 @@
 #include "shared/prefs/ActionPreference.h"
 
 class ApplicationManager;
+class MacroGroupPreference;
 
 // One step of a macro group as the step editor sees it. Its writes change the step in place;
 // only a new waiting time is saved at once, the rest when the group is applied.
@@ -68,14 +69,17 @@ public:
     Q_INVOKABLE QString getCommandName() const;
     Q_INVOKABLE QString getTypeText() const;
 
-    // For the group's controller.
+    // For the group's controller: the step, and the group it is or will be a step of.
     std::shared_ptr<ActionPreference> action() const { return action_; }
-    void setAction(std::shared_ptr<ActionPreference> action) { action_ = std::move(action); }
+    void setStep(const std::shared_ptr<MacroGroupPreference>& group,
+                 std::shared_ptr<ActionPreference> action);
 
 signals:
     void macroActionChanged();
 
 private:
     ApplicationManager& manager_;
+    // Weak: a step editor left open keeps no deleted group.
+    std::weak_ptr<MacroGroupPreference> group_;
     std::shared_ptr<ActionPreference> action_;
 };

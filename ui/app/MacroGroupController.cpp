@@ -68,7 +68,7 @@ void MacroGroupController::generateNewMacroActionInEdit() {
     action->setActionType(1);
     action->setWaitTimeType(0);
     action->setOwnerMacroGroup(group_.get());
-    editAction_->setAction(std::move(action));
+    editAction_->setStep(group_, std::move(action));
     emit macroActionEditChanged();
 }
 
@@ -100,8 +100,7 @@ void MacroGroupController::deleteActionController(
 }
 
 EditResult MacroGroupController::saveGroupsMacro() {
-    PreferencesStore& store = manager_.preferencesStore();
-    return store.saveAndNotify(PreferencesChange::macro(store.macroKeyOfGroup(group_)));
+    return manager_.preferencesStore().saveMacroOfGroup(group_);
 }
 
 void MacroGroupController::setGroup(std::shared_ptr<MacroGroupPreference> group, bool emitChange) {
@@ -118,7 +117,7 @@ void MacroGroupController::setGroup(std::shared_ptr<MacroGroupPreference> group,
             continue;
         }
         auto step = std::make_shared<MacroGroupActionController>(manager_);
-        step->setAction(action);
+        step->setStep(group_, action);
         rebuilt.push_back(std::move(step));
     }
     actions_ = std::move(rebuilt);

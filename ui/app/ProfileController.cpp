@@ -121,7 +121,10 @@ void ProfileController::setAppSpecificActive(bool active) {
     if (!profile_ || !profile_->setAppSpecificActive(active)) {
         return;
     }
-    announceEdit(manager_.ipcManager(), manager_.preferencesStore().commit(true));
+    // The profile's tables stay as they are: they hold its application-specific actions
+    // either way, and only the agent applies the flag.
+    announceEdit(manager_.ipcManager(), manager_.preferencesStore().commit(
+                                            true, PreferencesChange::settingsOf(profile_->key())));
     emit appSpecificActiveChanged();
 }
 

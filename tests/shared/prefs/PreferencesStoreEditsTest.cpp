@@ -601,6 +601,19 @@ TEST_F(StoreEditTest, EachEditTellsWhatItTouched) {
              return store().moveMacroGroupAction(group, 0, 1, false);
          },
          false, true, false, false, false, true, false},
+        {"macro step changed in place",
+         [&] {
+             const auto group = store().macros().at(macroKey)->groups().front();
+             group->actions().front()->setWaitTimeType(3);
+             return store().saveMacroOfGroup(group);
+         },
+         false, true, false, false, false, true, false},
+        {"a profile's own settings",
+         [&] {
+             work()->setAppSpecificActive(!work()->appSpecificActive());
+             return store().commit(true, PreferencesChange::settingsOf(workKey));
+         },
+         false, false, false, false, false, false, false},
         {"macro renamed", [&] { return store().renameMacro(macroKey, "N", false); }, false, true,
          false, true, true, true, false},
         {"macro deleted", [&] { return store().deleteMacro(macroKey, false); }, false, true, false,
@@ -863,6 +876,12 @@ TEST_F(StoreEditTest, TheFileWrittenIsTheStoresTextAfterEachEdit) {
              store().moveMacroGroupAction(group, 0, 1, true);
              store().deleteMacroGroup(macroM(), macroM()->groups().back(), true);
          }},
+        {"a step's wait time changed in place and saved with its macro",
+         [&] {
+             const auto group = macroM()->groups().front();
+             group->actions().front()->setWaitTimeType(5);
+             store().saveMacroOfGroup(group);
+         }},
         {"the macro deleted, which a binding ran", [&] { store().deleteMacro(macroKey, true); }},
         {"profiles added, renamed and deleted",
          [&] {
@@ -882,6 +901,11 @@ TEST_F(StoreEditTest, TheFileWrittenIsTheStoresTextAfterEachEdit) {
          [&] {
              work()->setAppSpecificActive(!work()->appSpecificActive());
              store().commit(true);
+         }},
+        {"a profile's own settings changed in place and committed by name",
+         [&] {
+             work()->setAppSpecificActive(!work()->appSpecificActive());
+             store().commit(true, PreferencesChange::settingsOf(workKey));
          }},
         {"a load, then a binding",
          [&] {

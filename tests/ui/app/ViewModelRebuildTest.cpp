@@ -16,6 +16,7 @@
 #include "ui/app/ButtonController.h"
 #include "ui/app/DeviceController.h"
 #include "ui/app/MacroController.h"
+#include "ui/app/MacroGroupActionController.h"
 #include "ui/app/MacroGroupController.h"
 #include "ui/app/ProfileController.h"
 
@@ -130,6 +131,77 @@ void runMacro(ApplicationController& controller, int control, const QString& mac
     });
 }
 
+MacroGroupController* firstGroup(ApplicationController& controller, const QString& macro) {
+    auto groups = controller.getMacroController(macro)->listMacroGroupControllers();
+    return groups.at(&groups, 0);
+}
+
+MacroGroupActionController* firstStep(ApplicationController& controller, const QString& macro) {
+    auto steps = firstGroup(controller, macro)->listMacroGroupActionControllers();
+    return steps.at(&steps, 0);
+}
+
+ProfileController* shownProfile(ApplicationController& controller) {
+    return controller.selectedDeviceController()->selectedProfileController();
+}
+
+// Edits that more than one table makes.
+void addStepToBeta(ApplicationController& controller) {
+    MacroGroupController* group = firstGroup(controller, "Beta");
+    group->generateNewMacroActionInEdit();
+    group->applyEditSettings();
+}
+
+void chooseBetasFirstWaitTime(ApplicationController& controller) {
+    firstStep(controller, "Beta")->setIndexWaitTimeType(2);
+}
+
+void toggleDialInWriter(ApplicationController& controller) {
+    shownProfile(controller)->toggleDial("Writer");
+}
+
+void turnApplicationSpecificOff(ApplicationController& controller) {
+    shownProfile(controller)->setAppSpecificActive(false);
+}
+
+// What each of the store's notices said its change touched, by the names of the profiles and
+// macros it names.
+class NoticeRecorder : public PreferencesUpdateSubscriber {
+public:
+    explicit NoticeRecorder(PreferencesStore& store) : store_(store) { store_.subscribe(this); }
+    ~NoticeRecorder() override { store_.unsubscribe(this); }
+
+    void onPreferencesChanged(const PreferencesChange& change) override {
+        QStringList parts;
+        if (change.touchesProfileList()) {
+            parts << "profile list";
+        }
+        if (change.touchesContexts()) {
+            parts << "contexts";
+        }
+        for (const auto& [key, profile] : store_.profiles()) {
+            const QString name = QString::fromStdString(profile->name());
+            if (key == change.profileKey()) {
+                parts << "profile " + name;
+            }
+            if (change.touchesActionsOf(key)) {
+                parts << "actions of " + name;
+            }
+        }
+        for (const auto& [key, macro] : store_.macros()) {
+            if (change.touchesMacro(key)) {
+                parts << "macro " + QString::fromStdString(macro->name());
+            }
+        }
+        notices << parts.join(", ");
+    }
+
+    QStringList notices;
+
+private:
+    PreferencesStore& store_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -165,6 +237,8 @@ private:
         QVERIFY(beta != nullptr);
         beta->addNewMacroGroup();
         AppSession::settle();
+        addStepToBeta(controller());
+        AppSession::settle();
         QCOMPARE(controller().selectedDeviceController()->selectedProfileKey(), kWork);
     }
 
@@ -198,12 +272,9 @@ private slots:
         row("macro added", [](ApplicationController& c) { c.addMacro("Delta"); });
         row("macro group added",
             [](ApplicationController& c) { c.getMacroController("Alpha")->addNewMacroGroup(); });
-        row("macro step added", [](ApplicationController& c) {
-            auto groups = c.getMacroController("Beta")->listMacroGroupControllers();
-            MacroGroupController* group = groups.at(&groups, 0);
-            group->generateNewMacroActionInEdit();
-            group->applyEditSettings();
-        });
+        row("macro step added", addStepToBeta);
+        // The macro editor's steps show no waiting time.
+        row("macro step's wait time", chooseBetasFirstWaitTime, false);
         row("profile renamed", [](ApplicationController& c) { c.renameProfile(kWork, "Office"); });
         row("profile not shown renamed",
             [](ApplicationController& c) { c.renameProfile(kPlay, "Games"); });
@@ -213,9 +284,8 @@ private slots:
             c.addApplicationContextConfiguration("Editor", "/usr/bin/editor");
         });
         row("context deleted", [](ApplicationController& c) { c.deleteConfiguration("Writer"); });
-        row("dial toggled", [](ApplicationController& c) {
-            c.selectedDeviceController()->selectedProfileController()->toggleDial("Writer");
-        });
+        row("dial toggled", toggleDialInWriter);
+        row("application-specific actions turned off", turnApplicationSpecificOff);
         // The tests' folder has no backup to reset from: the file is read again, as a reload
         // after another program wrote it is.
         row(
@@ -232,6 +302,32 @@ private slots:
         const QStringList shown = describe(controller());
         QCOMPARE(shown != before, shows);
         QCOMPARE(shown, fullRebuild());
+    }
+
+    // The store's writer copies what an edit's notice names, and the window brings it up to
+    // date: an edit names what it changed, and no more.
+    void anEditNamesWhatItChanged_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("notice");
+        const auto row = [](const char* name, const Edit& edit, const QString& notice) {
+            QTest::newRow(name) << edit << notice;
+        };
+        row(
+            "binding", [](ApplicationController& c) { typeText(c, 0, "new"); },
+            "profile Work, actions of Work");
+        row("dial toggled", toggleDialInWriter, "profile Work, actions of Work");
+        row("application-specific actions turned off", turnApplicationSpecificOff, "profile Work");
+        row("macro step added", addStepToBeta, "macro Beta");
+        row("macro step's wait time", chooseBetasFirstWaitTime, "macro Beta");
+    }
+
+    void anEditNamesWhatItChanged() {
+        QFETCH(Edit, edit);
+        QFETCH(QString, notice);
+        startSession();
+        NoticeRecorder recorder(session->store());
+        edit(controller());
+        QCOMPARE(recorder.notices, QStringList{notice});
     }
 
     // An Apply of one binding brings up to date the profile shown, and nothing else: not the
