@@ -125,7 +125,10 @@ def switch_profile(window, keyboard, pinger):
     press of its Apply to controller; with one profile alone (the shipped file), another is
     made first."""
     press(window.find(pyatspi.ROLE_PUSH_BUTTON, "Profiles"))
-    window.find(pyatspi.ROLE_PUSH_BUTTON, "Create new profile")
+    # The menu shows only the rows in view, which need not hold the one in use.
+    wait_for(lambda: any(has_state(node, pyatspi.STATE_SELECTABLE)
+                         for node in window.nodes(pyatspi.ROLE_LIST_ITEM)),
+             "the profile menu shows no profile")
     if other_profile(window) is None:
         create_profile(window, keyboard)
     row = waited(lambda: other_profile(window), "the profile menu offers no other profile")
