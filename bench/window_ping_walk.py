@@ -54,7 +54,8 @@ class Pinger:
         self.process.stdin.flush()
 
     def end(self):
-        """(longest stall, first answer, answers) once the main thread is quiet again."""
+        """(longest stall, first answer) since the begin, once the main thread is quiet
+        again."""
         self.process.stdin.write("end\n")
         self.process.stdin.flush()
         line = self.process.stdout.readline()
@@ -82,8 +83,7 @@ def apply_binding(window, keyboard, pinger):
     field = waited(lambda: next((node for node in window.nodes(pyatspi.ROLE_TEXT)
                                  if has_state(node, pyatspi.STATE_READ_ONLY)), None),
                    lambda: "the keystroke has no key field; texts: %r"
-                   % [(node.name, node.getState().getStates())
-                      for node in window.nodes(pyatspi.ROLE_TEXT)])
+                   % window.names(pyatspi.ROLE_TEXT))
     extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     keyboard.point_at(extents.x + extents.width // 2, extents.y + extents.height // 2)
     press(field)
