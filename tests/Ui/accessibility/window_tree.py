@@ -224,11 +224,12 @@ def wait_until_listening(agent, folder):
     wait_for(listening, "the agent does not listen on " + path)
 
 
-def start_programs(arguments, folder, display, processes, settings, environment=None):
+def start_programs(arguments, folder, display, processes, settings, environment=None,
+                   before_ui=None):
     """The agent, then the program, on display, each with its folders under folder and no
     controller; settings is the text of the settings file, environment what is added to the
-    programs' environment. Each process is added to processes as it starts, to be stopped
-    last first."""
+    programs' environment, before_ui what is called just before the program starts. Each
+    process is added to processes as it starts, to be stopped last first."""
     os.makedirs(settings_folder(folder), exist_ok=True)
     with open(os.path.join(settings_folder(folder), "ApplicationSettings.ini"), "w") as ini:
         ini.write(settings)
@@ -251,6 +252,8 @@ def start_programs(arguments, folder, display, processes, settings, environment=
     # not stop that one.
     processes.append(subprocess.Popen([arguments.agent], env=full, stdout=subprocess.DEVNULL))
     wait_until_listening(processes[-1], folder)
+    if before_ui:
+        before_ui()
     processes.append(subprocess.Popen([arguments.ui], env=full, stdout=subprocess.DEVNULL))
 
 
@@ -344,6 +347,21 @@ def close_account_popup(window):
     window.gone(push, "Sign in")
 
 
+def row_edit(window, name):
+    """The Edit button of the keybind row of that control, waited for. The rows are rebuilt
+    whenever the preferences are read again: the row is asked for anew until one answers with
+    its Edit."""
+    def edit():
+        for node in window.nodes(pyatspi.ROLE_LIST_ITEM):
+            if node.name == name:
+                for child, _ in walk(node):
+                    if role_of(child) == pyatspi.ROLE_PUSH_BUTTON and child.name == "Edit":
+                        return child
+        return None
+
+    return waited(edit, "the row of %s offers no Edit" % name)
+
+
 def check(window, keyboard, build):
     """The steps of a user binding a key with a screen reader; the About page tells the
     build's number."""
@@ -385,17 +403,7 @@ def check(window, keyboard, build):
              "the keybind row does not tell what the control does")
     wait_for(lambda: window.names(push).count("Edit") >= 10,
              lambda: "only %d keybind rows offer their Edit" % window.names(push).count("Edit"))
-    # The rows are rebuilt whenever the preferences are read again: ask for the row anew
-    # until one answers with its Edit.
-    def row_edit():
-        for node in window.nodes(item):
-            if node.name == "No. 1":
-                for child, _ in walk(node):
-                    if role_of(child) == push and child.name == "Edit":
-                        return child
-        return None
-
-    press(waited(row_edit, "the row of No. 1 offers no Edit"))
+    press(row_edit(window, "No. 1"))
 
     # The editor: its kinds of action as choices, Apply and Discard.
     keystroke = window.find(pyatspi.ROLE_RADIO_BUTTON, "Type Keystroke")
