@@ -55,7 +55,8 @@ std::string readWhole(const std::string& path) {
 
 const char* const kStoreLoad = "store: load (s)";
 const char* const kStoreReload = "store: reload (s)";
-const char* const kStoreRebuild = "store: one profile's table (s)";
+const char* const kStoreRebuild = "store: one profile's table, after the first load (s)";
+const char* const kStoreRebuildReloaded = "store: one profile's table, after three reloads (s)";
 const char* const kStoreApply = "store: an Apply, on the editing thread (s)";
 const char* const kStoreApplySaved = "store: an Apply, until the file holds it (s)";
 const char* const kStoreWaitTime = "store: a macro step's wait time, on the editing thread (s)";
@@ -68,9 +69,10 @@ const char* const kAgentReloadMemory = "agent: resident after a reload (x file)"
 const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
 const std::vector<const char*> kRows = {
-    kStoreLoad,      kStoreReload,       kStoreRebuild, kStoreApply,  kStoreApplySaved,
-    kStoreWaitTime,  kStoreAppSpecific,  kAgentStart,   kAgentReload, kAgentStartMemory,
-    kAgentStartPeak, kAgentReloadMemory, kAgentPeak};
+    kStoreLoad,         kStoreReload,     kStoreRebuild,     kStoreRebuildReloaded,
+    kStoreApply,        kStoreApplySaved, kStoreWaitTime,    kStoreAppSpecific,
+    kAgentStart,        kAgentReload,     kAgentStartMemory, kAgentStartPeak,
+    kAgentReloadMemory, kAgentPeak};
 
 // One binding of the profile changed and saved, as the window's Apply does.
 void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
@@ -150,14 +152,22 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
     // As the window's store does.
     store.keepCopyForWriter();
     store.load();
+    const auto firstMaxProfile = [&store] {
+        const ProfileMap profiles = store.profiles();
+        const auto found = profiles.find(heavyFirstMaxProfileKey());
+        return found != profiles.end() ? found->second : store.defaultProfileForModel(1);
+    };
+    // The heap that reloads leave behind, all the old content freed among the new, makes the
+    // same table dearer: it is measured after the window's start and after reloads.
+    figures[kStoreRebuild] = medianSeconds(
+        runs, [&, profile = firstMaxProfile()] { store.buildDeviceConfiguration(profile); });
     figures[kStoreReload] = medianSeconds(runs, [&] {
         store.reload(false);
         store.load();
     });
-    const ProfileMap profiles = store.profiles();
-    const auto found = profiles.find(heavyFirstMaxProfileKey());
-    const auto profile = found != profiles.end() ? found->second : store.defaultProfileForModel(1);
-    figures[kStoreRebuild] = medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
+    const auto profile = firstMaxProfile();
+    figures[kStoreRebuildReloaded] =
+        medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
     measureApply(store, profile, runs, figures);
     measureEditsInPlace(store, profile, runs, figures);
 }
