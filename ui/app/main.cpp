@@ -27,8 +27,6 @@ namespace {
 // The code of a start that cannot go on, as when the main document yields no window.
 constexpr int kStartFailedExitCode = -1;
 
-// The Qt side: application, fonts, engine and types, the main document, the managers' start
-// and the event loop; ends with the loop's result, -1 when the document yields no window.
 // Ends the program while the start still reads the preference files, which a slow disk or a
 // huge file can make long: nothing could be edited before the read ends, so nothing waits to
 // be saved, and the read is dropped with the process. Returning would have the statics the
@@ -39,6 +37,8 @@ constexpr int kStartFailedExitCode = -1;
     std::quick_exit(result);
 }
 
+// The Qt side: application, fonts, engine and types, the main document, the managers' start
+// and the event loop; ends with the loop's result, -1 when the document yields no window.
 int runConfigurationWindow(ApplicationManager& manager, int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The scene graph sizes its texture atlas to the window (2048 x 1024, 8 MiB, held in
