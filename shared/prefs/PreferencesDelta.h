@@ -1,20 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "shared/prefs/PreferencesDeltaEntries.h"
 #include "shared/prefs/PreferencesSnapshot.h"
 
-// What the default file's content has become since the store's writer was last given it:
-// copies of the profiles and macros added or changed, which nothing else holds, and the keys
-// of those removed. The comment and the application contexts are small and always given
-// whole. Made on the thread that edits, applied on the writer's.
+// What the default file's content has become since the store's writer was last given it: the
+// comment, the application contexts when they changed, and the profiles and macros added,
+// changed or removed. Made on the thread that edits, applied on the writer's.
 struct PreferencesDelta {
     std::string comment;
-    ApplicationContextMap contexts;
-    // A null entry: the profile under that key is gone.
-    ProfileMap profiles;
-    // A null entry: the macro under that key is gone.
-    MacroMap macros;
+    std::optional<ApplicationContextMap> contexts;
+    PreferencesDeltaEntries<ProfilePreference> profiles;
+    PreferencesDeltaEntries<MacroPreference> macros;
 
     // Takes in a newer delta: what it gives wins over what this one gave.
     void merge(PreferencesDelta newer);

@@ -1,5 +1,7 @@
 #include "shared/prefs/PreferencesDeltaTracker.h"
 
+#include <utility>
+
 namespace {
 
 std::shared_ptr<ProfilePreference> copyOf(const ProfilePreference& profile) {
@@ -8,13 +10,6 @@ std::shared_ptr<ProfilePreference> copyOf(const ProfilePreference& profile) {
 
 std::shared_ptr<MacroPreference> copyOf(const MacroPreference& macro) {
     return macro.deepCopy();
-}
-
-// The same object, not an equal one: a weak pointer keeps its object's control block, so no
-// other object can take it while the pointer lasts.
-template <typename Item>
-bool sameObject(const std::weak_ptr<Item>& given, const std::shared_ptr<Item>& item) {
-    return !given.owner_before(item) && !item.owner_before(given);
 }
 
 }  // namespace
@@ -27,11 +22,18 @@ void PreferencesDeltaTracker::touchMacro(const std::string& macroKey) {
     macros_.touch(macroKey);
 }
 
+void PreferencesDeltaTracker::touchContexts() {
+    contextsTouched_ = true;
+}
+
 void PreferencesDeltaTracker::touch(const PreferencesChange& change) {
     if (change.touchesEveryProfilesActions()) {
         profiles_.touchAll();
     } else if (!change.profileKey().empty()) {
         profiles_.touch(change.profileKey());
+    }
+    if (change.touchesContexts()) {
+        touchContexts();
     }
     if (!change.touchesMacros()) {
         return;
@@ -44,47 +46,34 @@ void PreferencesDeltaTracker::touch(const PreferencesChange& change) {
 }
 
 PreferencesDelta PreferencesDeltaTracker::take(const std::string& comment,
-                                               const ProfileMap& profiles, const MacroMap& macros,
+                                               EntryMap<ProfilePreference>& profiles,
+                                               EntryMap<MacroPreference>& macros,
                                                const ApplicationContextMap& contexts) {
-    return {comment, contexts, profiles_.take(profiles), macros_.take(macros)};
+    PreferencesDelta delta{comment, std::nullopt, profiles_.take(profiles), macros_.take(macros)};
+    if (std::exchange(contextsTouched_, false)) {
+        delta.contexts = contexts;
+    }
+    return delta;
 }
 
 template <typename Item>
-bool PreferencesDeltaTracker::GivenEntries<Item>::isGiven(
-    typename std::map<std::string, std::weak_ptr<Item>>::const_iterator given,
-    const std::string& key, const std::shared_ptr<Item>& item) const {
-    return given != given_.end() && given->first == key && sameObject(given->second, item) &&
-           !allTouched_ && touched_.count(key) == 0;
-}
-
-// One walk through both maps, in key order.
-template <typename Item>
-typename PreferencesDeltaTracker::GivenEntries<Item>::Map
-PreferencesDeltaTracker::GivenEntries<Item>::take(const Map& current) {
-    Map changed;
-    auto given = given_.begin();
-    const auto dropUntil = [&](const std::string* key) {
-        while (given != given_.end() && (key == nullptr || given->first < *key)) {
-            changed.emplace_hint(changed.end(), given->first, nullptr);
-            given = given_.erase(given);
+PreferencesDeltaEntries<Item> PreferencesDeltaTracker::TouchedEntries<Item>::take(
+    EntryMap<Item>& current) {
+    typename EntryMap<Item>::Changes changes = current.takeChanges();
+    PreferencesDeltaEntries<Item> delta;
+    delta.whole = changes.all || allTouched_;
+    if (delta.whole) {
+        for (const auto& [key, item] : current) {
+            delta.entries.emplace_hint(delta.entries.end(), key, copyOf(*item));
         }
-    };
-    for (const auto& [key, item] : current) {
-        dropUntil(&key);
-        if (isGiven(given, key, item)) {
-            ++given;
-            continue;
-        }
-        changed.emplace_hint(changed.end(), key, copyOf(*item));
-        if (given != given_.end() && given->first == key) {
-            given->second = item;
-            ++given;
-        } else {
-            given_.emplace_hint(given, key, item);
+    } else {
+        changes.keys.merge(touched_);
+        for (const std::string& key : changes.keys) {
+            const auto found = current.find(key);
+            delta.entries.emplace(key, found != current.end() ? copyOf(*found->second) : nullptr);
         }
     }
-    dropUntil(nullptr);
     touched_.clear();
     allTouched_ = false;
-    return changed;
+    return delta;
 }

@@ -115,18 +115,6 @@ private:
     std::map<std::string, std::function<void(std::string&)>> members_;
 };
 
-// A null entry removes the one under its key.
-template <typename Map>
-void applyEntries(Map& entries, Map& changes) {
-    for (auto& [key, item] : changes) {
-        if (item) {
-            entries.insert_or_assign(key, std::move(item));
-        } else {
-            entries.erase(key);
-        }
-    }
-}
-
 }  // namespace
 
 PreferencesSnapshot::PreferencesSnapshot(std::string comment, ProfileMap profiles, MacroMap macros,
@@ -138,9 +126,11 @@ PreferencesSnapshot::PreferencesSnapshot(std::string comment, ProfileMap profile
 
 void PreferencesSnapshot::apply(PreferencesDelta delta) {
     comment_ = std::move(delta.comment);
-    contexts_ = std::move(delta.contexts);
-    applyEntries(profiles_, delta.profiles);
-    applyEntries(macros_, delta.macros);
+    if (delta.contexts) {
+        contexts_ = std::move(*delta.contexts);
+    }
+    delta.profiles.applyTo(profiles_);
+    delta.macros.applyTo(macros_);
 }
 
 template <typename Sink>

@@ -502,7 +502,7 @@ void PreferencesStore::ensureDefaultProfile() {
             continue;
         }
         profile->setDefault(true);
-        profiles_.insert_or_assign(profile->key(), std::move(profile));
+        profiles_.insertOrAssign(profile->key(), profile);
     }
 }
 

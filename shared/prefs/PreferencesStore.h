@@ -17,6 +17,7 @@
 #include "shared/prefs/ActionPreference.h"
 #include "shared/prefs/ApplicationContextConfiguration.h"
 #include "shared/prefs/EditResult.h"
+#include "shared/prefs/EntryMap.h"
 #include "shared/prefs/FileUtils.h"
 #include "shared/prefs/MacroGroupPreference.h"
 #include "shared/prefs/MacroPreference.h"
@@ -363,11 +364,12 @@ private:
     bool isNameTaken(const ProfilePreference& profile, const std::string& name) const;
 
     // The content's maps change only through these, which keep the indexes by
-    // name right; each expects the data lock to be held.
+    // name right and tell the writer's tracker of the contexts; each expects the
+    // data lock to be held.
     // False, with nothing changed, when a macro has its key.
     bool insertMacro(const std::shared_ptr<MacroPreference>& macro);
-    void eraseMacro(MacroMap::iterator macro);
-    void renameMacroIn(MacroMap::iterator macro, const std::string& newName);
+    void eraseMacro(EntryMap<MacroPreference>::const_iterator macro);
+    void renameMacroIn(EntryMap<MacroPreference>::const_iterator macro, const std::string& newName);
     // Replaces a configuration of the same ConfigName.
     void storeContext(const ApplicationContextConfiguration& context);
     // False when no configuration has the name.
@@ -378,15 +380,15 @@ private:
     std::optional<PreferencesStorePaths> fixedPaths_;
 
     mutable std::recursive_mutex dataLock_;
-    ProfileMap profiles_;
+    EntryMap<ProfilePreference> profiles_;
     ApplicationContextMap contexts_;
-    MacroMap macros_;
+    EntryMap<MacroPreference> macros_;
     // Macro names -> keys, and program paths -> ConfigNames: a load reads a
     // name for every Run Macro binding, and a profile's table looks up a
     // configuration for every control of every application.
     NameIndex macroKeysByName_;
     NameIndex contextNamesByPath_;
-    const PreferencesContentLookup contentLookup_{contexts_, macros_, macroKeysByName_,
+    const PreferencesContentLookup contentLookup_{contexts_, macros_.entries(), macroKeysByName_,
                                                   contextNamesByPath_};
     ProfileBindings bindings_;
     std::string comment_;

@@ -138,7 +138,7 @@ PreferencesStore::MergeResult PreferencesStore::mergeDocument(const nlohmann::js
             mergeList(key, document, stream, merge);
         }
         for (auto& [key, profile] : merge.profiles) {
-            profiles_.try_emplace(key, std::move(profile));
+            profiles_.tryEmplace(key, profile);
         }
         result.skipped = merge.skipped;
         loadProfileBind();
@@ -275,7 +275,7 @@ ProfileMap PreferencesStore::readProfiles(const nlohmann::json& document,
 
 PreferencesSnapshot PreferencesStore::snapshot() const {
     std::lock_guard lock(dataLock_);
-    return PreferencesSnapshot(comment_, profiles_, macros_, contexts_);
+    return PreferencesSnapshot(comment_, profiles_.entries(), macros_.entries(), contexts_);
 }
 
 nlohmann::json PreferencesStore::toJson() const {

@@ -51,12 +51,12 @@ ControlActionMap completeBindings(const ProfilePreference& profile,
 
 ProfileMap PreferencesStore::profiles() const {
     std::lock_guard lock(dataLock_);
-    return profiles_;
+    return profiles_.entries();
 }
 
 MacroMap PreferencesStore::macros() const {
     std::lock_guard lock(dataLock_);
-    return macros_;
+    return macros_.entries();
 }
 
 ApplicationContextMap PreferencesStore::applicationContextConfigurations() const {
@@ -263,7 +263,7 @@ EditResult PreferencesStore::addProfile(const std::shared_ptr<ProfilePreference>
                                  static_cast<int32_t>(profile->deviceModel()))) {
             return EditResult::refused(Refusal::Invalid);
         }
-        if (!profiles_.try_emplace(profile->key(), profile).second) {
+        if (!profiles_.tryEmplace(profile->key(), profile)) {
             return EditResult::refused(Refusal::NameTaken);
         }
     }
@@ -320,11 +320,12 @@ EditResult PreferencesStore::deleteProfile(const std::string& profileKey, bool s
     size_t unbound = 0;
     {
         std::lock_guard lock(dataLock_);
-        if (profiles_.count(profileKey) == 0) {
+        const auto found = profiles_.find(profileKey);
+        if (found == profiles_.end()) {
             return EditResult::refused(Refusal::Missing);
         }
         unbound = redirectBindings(profileKey, std::nullopt);
-        profiles_.erase(profileKey);
+        profiles_.erase(found);
     }
     return finishEdit(PreferencesChange::profileList(), save, unbound != 0);
 }
@@ -400,7 +401,7 @@ EditResult PreferencesStore::renameProfile(const std::string& profileKey,
         }
         profiles_.erase(found);
         profile->setName(newName);
-        profiles_.insert_or_assign(profile->key(), profile);
+        profiles_.insertOrAssign(profile->key(), profile);
         redirected = redirectBindings(profileKey, profile->key());
     }
     return finishEdit(PreferencesChange::profileList(), save, redirected != 0);
@@ -538,19 +539,20 @@ size_t PreferencesStore::redirectBindings(const std::string& fromKey,
 
 bool PreferencesStore::insertMacro(const std::shared_ptr<MacroPreference>& macro) {
     const std::string key = macro->key();
-    if (!macros_.try_emplace(key, macro).second) {
+    if (!macros_.tryEmplace(key, macro)) {
         return false;
     }
     macroKeysByName_.add(macro->name(), key);
     return true;
 }
 
-void PreferencesStore::eraseMacro(MacroMap::iterator macro) {
+void PreferencesStore::eraseMacro(EntryMap<MacroPreference>::const_iterator macro) {
     macroKeysByName_.remove(macro->second->name(), macro->first);
     macros_.erase(macro);
 }
 
-void PreferencesStore::renameMacroIn(MacroMap::iterator macro, const std::string& newName) {
+void PreferencesStore::renameMacroIn(EntryMap<MacroPreference>::const_iterator macro,
+                                     const std::string& newName) {
     macroKeysByName_.remove(macro->second->name(), macro->first);
     macro->second->setName(newName);
     macroKeysByName_.add(newName, macro->first);
@@ -560,6 +562,7 @@ void PreferencesStore::storeContext(const ApplicationContextConfiguration& conte
     const std::string name = context.configName();
     eraseContext(name);
     contexts_.emplace(name, context);
+    writerTracker_.touchContexts();
     contextNamesByPath_.add(context.programContextPath(), name);
 }
 
@@ -570,12 +573,14 @@ bool PreferencesStore::eraseContext(const std::string& configName) {
     }
     contextNamesByPath_.remove(found->second.programContextPath(), configName);
     contexts_.erase(found);
+    writerTracker_.touchContexts();
     return true;
 }
 
 void PreferencesStore::clearContent() {
     profiles_.clear();
     contexts_.clear();
+    writerTracker_.touchContexts();
     macros_.clear();
     macroKeysByName_.clear();
     contextNamesByPath_.clear();
