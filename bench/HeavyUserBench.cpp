@@ -1,6 +1,7 @@
 // A heavy user's preference files of growing size (S: the shipped file; M, L and, with
 // --xl, XL of bench/HeavyPreferenceFile.h), and what each costs: the store's load, a
-// reload, the rebuild of one profile's table (a profile switch in the window), an Apply of
+// reload, one profile's table of one application (what a profile switch builds in the window)
+// and of every application, an Apply of
 // one binding (how long it holds the editing thread, and until the file holds it), a macro
 // step's waiting time and the application-specific switch saved as the window saves them (how
 // long each holds the editing thread), and the agent program's start, reload and memory. Prints a
@@ -55,8 +56,14 @@ std::string readWhole(const std::string& path) {
 
 const char* const kStoreLoad = "store: load (s)";
 const char* const kStoreReload = "store: reload (s)";
-const char* const kStoreRebuild = "store: one profile's table, after the first load (s)";
-const char* const kStoreRebuildReloaded = "store: one profile's table, after three reloads (s)";
+const char* const kStoreSwitch =
+    "store: one profile's table of one application, after the first load (s)";
+const char* const kStoreSwitchReloaded =
+    "store: one profile's table of one application, after three reloads (s)";
+const char* const kStoreWhole =
+    "store: one profile's table of every application, after the first load (s)";
+const char* const kStoreWholeReloaded =
+    "store: one profile's table of every application, after three reloads (s)";
 const char* const kStoreApply = "store: an Apply, on the editing thread (s)";
 const char* const kStoreApplySaved = "store: an Apply, until the file holds it (s)";
 const char* const kStoreWaitTime = "store: a macro step's wait time, on the editing thread (s)";
@@ -69,10 +76,10 @@ const char* const kAgentReloadMemory = "agent: resident after a reload (x file)"
 const char* const kAgentStartPeak = "agent: peak during the start (x file)";
 const char* const kAgentPeak = "agent: peak during a reload (x file)";
 const std::vector<const char*> kRows = {
-    kStoreLoad,         kStoreReload,     kStoreRebuild,     kStoreRebuildReloaded,
-    kStoreApply,        kStoreApplySaved, kStoreWaitTime,    kStoreAppSpecific,
-    kAgentStart,        kAgentReload,     kAgentStartMemory, kAgentStartPeak,
-    kAgentReloadMemory, kAgentPeak};
+    kStoreLoad,        kStoreReload,        kStoreSwitch,       kStoreSwitchReloaded,
+    kStoreWhole,       kStoreWholeReloaded, kStoreApply,        kStoreApplySaved,
+    kStoreWaitTime,    kStoreAppSpecific,   kAgentStart,        kAgentReload,
+    kAgentStartMemory, kAgentStartPeak,     kAgentReloadMemory, kAgentPeak};
 
 // One binding of the profile changed and saved, as the window's Apply does.
 void measureApply(PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
@@ -143,6 +150,15 @@ void measureEditsInPlace(PreferencesStore& store, const std::shared_ptr<ProfileP
     });
 }
 
+// A profile switch in the window builds the table of the application it shows, here the one
+// outside every configured application; the table of every application is the store's whole
+// answer, which the window does not ask for.
+void measureTables(const PreferencesStore& store, const std::shared_ptr<ProfilePreference>& profile,
+                   int runs, double& shown, double& whole) {
+    shown = medianSeconds(runs, [&] { store.buildContextConfiguration(profile, std::string()); });
+    whole = medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
+}
+
 void measureStore(const std::string& file, const std::string& folder, int runs,
                   HeavyFigures& figures) {
     const PreferencesStorePaths paths{file, folder + "/pelvane_profile_bind.json",
@@ -158,16 +174,15 @@ void measureStore(const std::string& file, const std::string& folder, int runs,
         return found != profiles.end() ? found->second : store.defaultProfileForModel(1);
     };
     // The heap that reloads leave behind, all the old content freed among the new, makes the
-    // same table dearer: it is measured after the window's start and after reloads.
-    figures[kStoreRebuild] = medianSeconds(
-        runs, [&, profile = firstMaxProfile()] { store.buildDeviceConfiguration(profile); });
+    // same tables dearer: they are measured after the window's start and after reloads.
+    measureTables(store, firstMaxProfile(), runs, figures[kStoreSwitch], figures[kStoreWhole]);
     figures[kStoreReload] = medianSeconds(runs, [&] {
         store.reload(false);
         store.load();
     });
     const auto profile = firstMaxProfile();
-    figures[kStoreRebuildReloaded] =
-        medianSeconds(runs, [&] { store.buildDeviceConfiguration(profile); });
+    measureTables(store, profile, runs, figures[kStoreSwitchReloaded],
+                  figures[kStoreWholeReloaded]);
     measureApply(store, profile, runs, figures);
     measureEditsInPlace(store, profile, runs, figures);
 }
