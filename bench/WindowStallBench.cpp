@@ -303,6 +303,8 @@ int main(int argc, char** argv) {
         runHeavySizes(folder, options, kRows, [&](const std::string& path, HeavyFigures& figures) {
             return measure(window, path, options.runs, figures);
         });
+    // The last edit's save may still be under way; its folder must outlast it.
+    window.store().waitForSaves();
     std::error_code error;
     fs::remove_all(folder, error);
     return result;
