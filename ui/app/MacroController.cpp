@@ -25,17 +25,17 @@ QQmlListProperty<MacroGroupController> MacroController::listMacroGroupController
 }
 
 qsizetype MacroController::groupCount(QQmlListProperty<MacroGroupController>* list) {
-    const auto* owner = qobject_cast<MacroController*>(list->object);
-    return owner ? static_cast<qsizetype>(owner->groups_.size()) : 0;
+    auto* owner = qobject_cast<MacroController*>(list->object);
+    return owner ? static_cast<qsizetype>(owner->groups().size()) : 0;
 }
 
 MacroGroupController* MacroController::groupAt(QQmlListProperty<MacroGroupController>* list,
                                                qsizetype index) {
-    const auto* owner = qobject_cast<MacroController*>(list->object);
+    auto* owner = qobject_cast<MacroController*>(list->object);
     if (!owner || index < 0 || index >= groupCount(list)) {
         return nullptr;
     }
-    MacroGroupController* group = owner->groups_[static_cast<size_t>(index)].get();
+    MacroGroupController* group = owner->groups()[static_cast<size_t>(index)].get();
     QQmlEngine::setObjectOwnership(group, QQmlEngine::CppOwnership);
     return group;
 }
@@ -45,12 +45,12 @@ void MacroController::addNewMacroGroup() {
 }
 
 void MacroController::deleteMacroGroup(int index) {
-    if (index < 0 || index >= static_cast<int>(groups_.size())) {
+    if (index < 0 || index >= static_cast<int>(groups().size())) {
         return;
     }
     announceEdit(manager_.ipcManager(),
                  manager_.preferencesStore().deleteMacroGroup(
-                     macro_, groups_[static_cast<size_t>(index)]->group(), true));
+                     macro_, groups()[static_cast<size_t>(index)]->group(), true));
 }
 
 void MacroController::moveGroupFromToIndex(int fromIndex, int toIndex) {
@@ -81,7 +81,18 @@ std::string MacroController::macroKey() const {
     return macro_ ? macro_->key() : std::string();
 }
 
+MacroController::GroupControllers& MacroController::groups() {
+    if (!groupsMade_) {
+        groupsMade_ = true;
+        rebuild(false);
+    }
+    return groups_;
+}
+
 void MacroController::rebuild(bool emitChange) {
+    if (!groupsMade_) {
+        return;
+    }
     GroupControllers rebuilt;
     for (const auto& group : macro_ ? macro_->groups() : MacroGroupList{}) {
         const auto kept = std::find_if(groups_.begin(), groups_.end(),

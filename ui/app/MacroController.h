@@ -15,7 +15,10 @@ class ApplicationController;
 class ApplicationManager;
 
 // One macro as the macro editor sees it: its name and its step groups in order. QML never
-// owns one it is handed: the application controller keeps it across rebuilds.
+// owns one it is handed: the application controller keeps it across rebuilds. The groups'
+// controllers are made when the editor first asks for them: the window has one of these for
+// every macro, and at its start making the controllers of every step would hold its main
+// thread for as long as the macros are many.
 class MacroController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY macroChanged)
@@ -49,12 +52,16 @@ private:
     static qsizetype groupCount(QQmlListProperty<MacroGroupController>* list);
     static MacroGroupController* groupAt(QQmlListProperty<MacroGroupController>* list,
                                          qsizetype index);
-    // With emitChange, the groups kept tell their steps' lists anew.
+    // The group controllers, made on the first call.
+    GroupControllers& groups();
+    // With emitChange, the groups kept tell their steps' lists anew; nothing before the
+    // groups were asked for.
     void rebuild(bool emitChange);
     void rebuildAndNotify();
 
     ApplicationManager& manager_;
     std::shared_ptr<MacroPreference> macro_;
     GroupControllers groups_;
+    bool groupsMade_ = false;
     ApplicationController* owner_ = nullptr;
 };

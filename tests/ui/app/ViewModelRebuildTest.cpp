@@ -330,6 +330,21 @@ private slots:
         QCOMPARE(recorder.notices, QStringList{notice});
     }
 
+    // A macro's groups are made when the editor first asks for them: what was edited before
+    // shows then.
+    void aMacroFirstShownAfterItsEditsShowsThem() {
+        startSession();
+        MacroController* alpha = controller().getMacroController("Alpha");
+        alpha->addNewMacroGroup();
+        alpha->addNewMacroGroup();
+        AppSession::settle();
+        controller().renameMacro("Alpha", "Omega");
+        AppSession::settle();
+        QCOMPARE(describe(controller().getMacroController("Omega")),
+                 (QStringList{"Omega", "group 0: 0 steps", "group 1: 0 steps"}));
+        QCOMPARE(describe(controller()), fullRebuild());
+    }
+
     // An Apply of one binding brings up to date the profile shown, and nothing else: not the
     // macros, not the lists of profiles, not the selection (on which every row of the profile
     // menu hangs).
